@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Color.h"
+
+namespace ui {
+
+/// The window as the game sees it. Sizes are device pixels; a layout pixel is `Dpi() / 96` of them.
+/// With no window open, the answers are those of a 1920 x 1080 display at 96 DPI.
+struct Screen {
+    static int Width();
+    static int Height();
+    static float Dpi();
+
+    /// The display that the window is on.
+    static int DisplayWidth();
+    static int DisplayHeight();
+    static float RefreshRate();
+
+    /// Resizes the window. One that would not fit the display is made smaller, in proportion.
+    static void SetResolution(int width, int height);
+
+    /// What shows where the layout draws nothing.
+    static void SetBackgroundColor(engine::Color color);
+    static engine::Color BackgroundColor();
+};
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/Element.h"
+
+namespace ui {
+
+/// A layout file, ready to be made into elements. Cheap to copy.
+class Template {
+public:
+    Template() = default;
+    /// `path` is a resource path, such as "Layouts/Desktop/PlayerChoice". A missing or faulty file logs an error
+    /// and gives an empty template.
+    static Template Load(std::string_view path);
+
+    explicit operator bool() const { return compiled != nullptr; }
+    bool operator==(const Template&) const = default;
+    const std::string& Path() const;
+
+    /// A fresh tree, which is on no screen until it (or a part of it) is added to an element.
+    /// What is never added anywhere is freed with the document.
+    Element Instantiate() const;
+
+private:
+    struct Compiled;
+
+    std::shared_ptr<const Compiled> compiled;
+};
+
+}  // namespace ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "ui/Window.h"
+
+namespace app {
+
+/// From now on SIGINT and SIGTERM ask the main loop to quit, also one that has not begun yet.
+void CatchQuitSignals();
+
+/// Shows the window and steps frames at the target rate until the application quits: by its own wish, by the
+/// window being closed, or by a signal. On the phone, minimising the window is the pause.
+void RunMainLoop(engine::Application& application, ui::Window& window);
+
+}  // namespace app

@@ -1,0 +1,5 @@
+#include "common/PlatformTool.h"
+
+common::EPlatform common::PlatformTool::NowPlatform() {
+    return EPlatform::PC_Windows;
+}

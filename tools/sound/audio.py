@@ -110,14 +110,36 @@ def at_peak(sound, decibels):
     return sound * gain(decibels) / np.abs(sound).max()
 
 
-def write_clip(resource_path, sound, quality=4):
+def encoded(sound):
     if np.abs(sound).max() > gain(-1):
-        raise ValueError(f"{resource_path} is too loud to encode without clipping")
-    target = RESOURCES / f"{resource_path}.ogg"
-    target.parent.mkdir(parents=True, exist_ok=True)
+        raise ValueError("too loud to encode without clipping")
     channels = np.atleast_2d(sound)
     pcm = np.round(channels.T * 32767).astype("<i2").tobytes()
     layout = ["--raw", f"--raw-chan={len(channels)}", f"--raw-rate={RATE}"]
     # The stream's serial number is random unless given, and the file would differ on every run.
-    command = ["oggenc", "--quiet", *layout, f"--quality={quality}", "--serial=1", f"--output={target}", "-"]
-    subprocess.run(command, input=pcm, check=True)
+    command = ["oggenc", "--quiet", *layout, "--quality=5", "--serial=1", "--output=-", "-"]
+    return subprocess.run(command, input=pcm, capture_output=True, check=True).stdout
+
+
+def seam(ogg, channel_count):
+    """How sharply the decoded wave bends where its end meets its start."""
+    command = ["oggdec", "--quiet", "--raw", "--output=-", "-"]
+    pcm = subprocess.run(command, input=ogg, capture_output=True, check=True).stdout
+    frames = np.frombuffer(pcm, "<i2").reshape(-1, channel_count)
+    return np.abs(np.diff(frames[[-2, -1, 0, 1]].astype(int), 2, axis=0)).max()
+
+
+def save(resource_path, ogg):
+    target = RESOURCES / f"{resource_path}.ogg"
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_bytes(ogg)
+
+
+def write_clip(resource_path, sound):
+    save(resource_path, encoded(sound))
+
+
+def write_loop(resource_path, sound):
+    """The codec's errors at the two ends differ and can tick, so this tries a few cuts and keeps the smoothest."""
+    cuts = (encoded(np.roll(sound, samples(0.003 * attempt), axis=-1)) for attempt in range(6))
+    save(resource_path, min(cuts, key=lambda ogg: seam(ogg, len(np.atleast_2d(sound)))))

@@ -6,7 +6,7 @@ Needs python3-numpy and vorbis-tools. The results are committed; the build does 
 
 import numpy as np
 
-from audio import at_loudness, band, write_clip
+from audio import at_loudness, band, write_loop
 from instruments import bass, bell, brush, drum, flute, guitar, muted_string, pad, piano, reed, violas
 from score import Piece, transposed
 
@@ -147,4 +147,4 @@ TRACKS = {
 
 if __name__ == "__main__":
     for path, perform in TRACKS.items():
-        write_clip(path, perform(), quality=5)
+        write_loop(path, perform())

@@ -8,7 +8,7 @@ The short sounds are heard hundreds of times, so they are low, round and quickly
 
 import numpy as np
 
-from audio import add_wrapped, at_loudness, at_peak, band, noise, samples, sine, timeline, write_clip
+from audio import add_wrapped, at_loudness, at_peak, band, noise, samples, sine, timeline, write_clip, write_loop
 from instruments import struck
 from score import frequency
 
@@ -61,13 +61,8 @@ def toggle_click():
     return at_peak(taps(0.2, (0.005, 0.55 * knock(780)), (0.07, knock(470))), -9)
 
 
-CLIPS = {
-    "Sounds/RadioNoise": radio_noise,
-    "Sounds/Message": message,
-    "Sounds/ButtonClick": button_click,
-    "Sounds/ToggleClick": toggle_click,
-}
-
 if __name__ == "__main__":
-    for path, make in CLIPS.items():
-        write_clip(path, make(), quality=6)
+    write_loop("Sounds/RadioNoise", radio_noise())
+    write_clip("Sounds/Message", message())
+    write_clip("Sounds/ButtonClick", button_click())
+    write_clip("Sounds/ToggleClick", toggle_click())

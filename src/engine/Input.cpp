@@ -9,6 +9,7 @@ namespace engine {
 
 void Input::BeginFrame() {
     current = std::exchange(next, {});
+    next.pointer = current.pointer;
 }
 
 bool Input::KeyWentDown(Key key) const {
@@ -21,6 +22,10 @@ bool KeyWentDown(Key key) {
 
 float WheelSteps() {
     return Service<Input>().WheelSteps();
+}
+
+Pointer PointerState() {
+    return Service<Input>().PointerState();
 }
 
 }  // namespace engine

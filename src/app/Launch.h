@@ -13,11 +13,11 @@ struct LaunchOptions {
     /// Takes `--data-dir`, `--resources`, `--scene` and `--language`.
     void TakeFrom(CommandLine& commandLine);
 
-    engine::Path dataFolder;
+    engine::Path dataFolder = {};
     /// Looked in before the shipped resources; may be empty.
-    engine::Path resourceFolder;
+    engine::Path resourceFolder = {};
     std::string scene;
-    std::optional<common::ELanguage> language;
+    std::optional<common::ELanguage> language = {};
 };
 
 /// The folders of a game whose shipped files ("resources" and "data") are in `installation`.

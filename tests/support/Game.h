@@ -16,14 +16,14 @@ class RecordingNotifications;
 class RecordingSound;
 
 /// What a game is opened with. By default: the shipped main story, on the desktop.
-struct Setup {
+struct GameSetup {
     /// Adds a resource that hides the shipped one. `path` has its extension.
-    Setup With(std::string path, std::string content) const;
+    GameSetup With(std::string path, std::string content) const;
     /// Adds a flowchart, of the second story when its name starts with "Dlc_".
-    Setup WithFlowchart(std::string_view name, std::string yaml) const;
-    Setup On(common::EPlatform device) const;
-    Setup OnPhone() const { return On(common::EPlatform::Mobile_Android); }
-    Setup At(DateTime moment) const;
+    GameSetup WithFlowchart(std::string_view name, std::string yaml) const;
+    GameSetup On(common::EPlatform device) const;
+    GameSetup OnPhone() const { return On(common::EPlatform::Mobile_Android); }
+    GameSetup At(DateTime moment) const;
 
     common::EPlatform platform = common::EPlatform::PC_Windows;
     std::string scene = "GameScene";
@@ -38,6 +38,8 @@ struct Setup {
     engine::Path dataFolder = {};
     engine::Path resourceFolder = {};
 
+    /// Otherwise the test calls `Open` itself, perhaps after it has put files into the data folder.
+    bool opensAtOnce = true;
     /// Otherwise the intro runs unseen, so that a test need not sit through it before it clicks.
     bool showsIntro = false;
     /// Otherwise a file counts as flushed at once, which is much quicker.
@@ -47,9 +49,9 @@ struct Setup {
 };
 
 /// A main story that begins with this flowchart "1-1", with no string table and no daily inserts.
-Setup Story(std::string yaml);
+GameSetup Story(std::string yaml);
 /// A second story with no string table. Give it "DlcGameMgrData.yaml" and its flowcharts.
-Setup DlcStory();
+GameSetup DlcStory();
 
 /// A bubble, as the player sees it: no-break spaces are spaces.
 struct Bubble {
@@ -92,8 +94,7 @@ public:
 /// It can be closed and opened again over the same files. Only one can be open at a time.
 class Game {
 public:
-    /// Opens the game.
-    explicit Game(Setup setup = {});
+    explicit Game(GameSetup setup = {});
     /// Kills it.
     ~Game();
 
@@ -174,9 +175,10 @@ public:
 
 private:
     void Step(TimeSpan length);
+    void RequirePlayer() const;
 
     TempFolder scratch;
-    Setup setup;
+    GameSetup setup;
     std::shared_ptr<VirtualClock> clock;
     std::shared_ptr<RecordingSound> sound;
     std::shared_ptr<RecordingNotifications> notifications;

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "support/LogWatch.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
-/// Fails a test that leaves an error in the log.
-class UnexpectedErrors final : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { support::TestLog().Clear(); }
+/// Gives each test a clean start, and fails one that leaves an error in the log.
+class Housekeeping final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+ support::SetPlatform(common::EPlatform::PC_Windows);
+ support::TestLog().Clear(); }
 
     void OnTestEnd(const testing::TestInfo&) override {
         for (const std::string& error : support::TestLog().Errors()) ADD_FAILURE() << "Logged an error: " << error;
@@ -17,6 +20,6 @@ class UnexpectedErrors final : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedErrors);
+    testing::UnitTest::GetInstance()->listeners().Append(new Housekeeping);
     return RUN_ALL_TESTS();
 }

@@ -19,6 +19,11 @@ void Object::MarkGone() {
     existence.Close();
 }
 
+void Object::BecomePartOf(const Object& whole) {
+    parent = &whole;
+    existence.parent = &whole.existence;
+}
+
 void Destroy(std::unique_ptr<Object> object) {
     if (!object) return;
     object->MarkGone();

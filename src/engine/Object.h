@@ -22,6 +22,10 @@ public:
     /// For an owner that frees the object itself, later. Others call `Destroy`.
     void MarkGone();
 
+protected:
+    /// The same as constructing it as a part of `whole`. Call it before the object starts anything or is pointed at.
+    void BecomePartOf(const Object& whole);
+
 private:
     Scope existence;
 };

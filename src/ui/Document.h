@@ -17,13 +17,11 @@ public:
     void SetLayout(const Template& layout);
     Element Root() const { return root; }
 
-    /// Gives the layouts' `Theme` the colours of a style sheet, such as "UITheme/WhiteTheme", until the document goes.
+    /// Gives the layouts' `Theme` the colours of a style sheet, such as "UITheme/WhiteTheme", until another layout is
+    /// set.
     void AddStyleSheet(std::string_view path);
 
 private:
-    void OnDestroy() override;
-    void Close();
-
     Element root;
 };
 

@@ -6,6 +6,10 @@
 
 #include "ui/Geometry.h"
 
+namespace engine {
+struct ResourceFile;
+}
+
 namespace ui {
 
 class Pixels;
@@ -28,6 +32,7 @@ public:
 
     int Width() const;
     int Height() const;
+    /// Throws `std::runtime_error` when memory runs out.
     std::string EncodeToPng() const;
 
     Pixels& Content() const { return *pixels; }
@@ -37,9 +42,13 @@ private:
 };
 
 /// A rectangle of a texture: what an element shows as its background picture.
-/// `engine::Resources::Load<ui::Sprite>(path)` gives the whole of a packaged picture.
+/// `engine::LoadResource<ui::Sprite>(path)` gives the whole of a packaged picture.
 class Sprite {
 public:
+    static constexpr std::string_view Extensions[] = {".svg", ".png", ".jpg"};
+    static Sprite Load(const engine::ResourceFile& file);
+
+    /// No texture gives no sprite.
     static SpritePtr Create(TexturePtr texture);
     static SpritePtr Create(TexturePtr texture, Rect area, Point pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
 

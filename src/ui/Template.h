@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
 #include <string_view>
 
 #include "ui/Element.h"
 
 namespace ui {
+
+class Blueprint;
 
 /// A layout file, ready to be made into elements. Cheap to copy.
 class Template {
@@ -18,16 +18,14 @@ public:
 
     explicit operator bool() const { return compiled != nullptr; }
     bool operator==(const Template&) const = default;
-    const std::string& Path() const;
 
     /// A fresh tree, which is on no screen until it (or a part of it) is added to an element.
     /// What is never added anywhere is freed with the document.
     Element Instantiate() const;
 
 private:
-    struct Compiled;
-
-    std::shared_ptr<const Compiled> compiled;
+    /// The toolkit owns it.
+    Blueprint* compiled = nullptr;
 };
 
 }  // namespace ui

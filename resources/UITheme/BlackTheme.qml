@@ -1,0 +1,4 @@
+import Ozira
+
+// The dark theme: a sheet's own colours.
+StyleSheet {}

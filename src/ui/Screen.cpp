@@ -1,0 +1,66 @@
+#include "ui/Screen.h"
+
+#include <QScreen>
+
+#include "ui/qt/Convert.h"
+#include "ui/qt/Surface.h"
+
+namespace ui {
+namespace {
+
+constexpr float referenceDpi = 96;
+constexpr float usualRefreshRate = 60;
+
+QSize DisplaySize() {
+    const WindowOptions usual;
+    const Surface* surface = Surface::Current();
+    return surface ? surface->DisplaySize() : QSize{usual.displayWidth, usual.displayHeight};
+}
+
+QSize WindowSize() {
+    Surface* surface = Surface::Current();
+    return surface ? (surface->Stage().size() * surface->Scale()).toSize() : DisplaySize();
+}
+
+}  // namespace
+
+int Screen::Width() {
+    return WindowSize().width();
+}
+
+int Screen::Height() {
+    return WindowSize().height();
+}
+
+float Screen::Dpi() {
+    const Surface* surface = Surface::Current();
+    return referenceDpi * (surface ? static_cast<float>(surface->Scale()) : 1);
+}
+
+int Screen::DisplayWidth() {
+    return DisplaySize().width();
+}
+
+int Screen::DisplayHeight() {
+    return DisplaySize().height();
+}
+
+float Screen::RefreshRate() {
+    const Surface* surface = Surface::Current();
+    return surface ? static_cast<float>(surface->screen()->refreshRate()) : usualRefreshRate;
+}
+
+void Screen::SetResolution(int width, int height) {
+    if (Surface* surface = Surface::Current()) surface->ResizeWithinDisplay({width, height});
+}
+
+void Screen::SetBackgroundColor(engine::Color color) {
+    if (Surface* surface = Surface::Current()) surface->setColor(ToQt(color));
+}
+
+engine::Color Screen::BackgroundColor() {
+    const Surface* surface = Surface::Current();
+    return surface ? FromQt(surface->color()) : engine::Color{};
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#include "engine/Resources.h"
+#include "ui/Screen.h"
+#include "ui/WindowFixture.h"
+#include "ui/qt/Pixels.h"
+
+namespace ui {
+namespace {
+
+using Pictures = WindowFixture;
+
+/// Two pixels wide: white on the left, red on the right.
+constexpr std::string_view flag = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1" viewBox="0 0 2 1">
+    <rect width="1" height="1" fill="#fff"/><rect x="1" width="1" height="1" fill="#f00"/></svg>)";
+
+TEST_F(Pictures, SurviveBeingEncodedAndRefuseWhatCannotBeHeld) {
+    const std::string png = Texture::Decode(flag, "flag")->EncodeToPng();
+    EXPECT_EQ(Texture::Decode(png, "flag")->Content().Whole().pixel(1, 0), qRgb(255, 0, 0));
+
+    const std::string huge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="90000" height="90000"/>)";
+    for (const std::string& bytes : {std::string{}, std::string{"text"}, png.substr(0, 40), huge}) {
+        EXPECT_FALSE(Texture::Decode(bytes, "avatar"));
+        EXPECT_TRUE(support::TookError("avatar: cannot decode"));
+    }
+}
+
+TEST_F(Pictures, AreDrawnCrispRoundedAndTinted) {
+    sandbox.AddResource("Flag.svg", flag);
+    Show(R"(Box { objectName: "Flag"; width: 200; height: 100; radius: 30; picture: "Flag" }
+            Box { objectName: "Hidden"; y: 200; width: 50; height: 50; color: "white"; concealed: true })");
+    Screen::SetBackgroundColor({0, 0, 1});
+    const auto shoot = [&] {
+        const std::string file = sandbox.data / "shot.png";
+        EXPECT_TRUE(window.SaveScreenshot(file));
+        return QImage{QString::fromStdString(file)};
+    };
+
+    const QImage plain = shoot();
+    EXPECT_EQ(plain.pixel(99, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(plain.pixel(100, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(plain.pixel(2, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(plain.pixel(20, 220), qRgb(0, 0, 255));
+
+    Find("Flag").SetTint({0, 1, 0});
+    Find("Hidden").SetVisible(true);
+    const QImage changed = shoot();
+    EXPECT_EQ(changed.pixel(50, 50), qRgb(0, 255, 0));
+    EXPECT_EQ(changed.pixel(20, 220), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace ui

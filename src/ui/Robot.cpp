@@ -14,6 +14,8 @@ namespace ui {
 namespace {
 
 constexpr int dragSteps = 8;
+/// Slow enough that a view which is let go of does not glide on.
+constexpr quint64 millisecondsPerEvent = 150;
 
 Qt::MouseButton QtButton(PointerButton button) {
     switch (button) {
@@ -52,6 +54,7 @@ void Send(Window& window, QEvent& event) {
 void SendMouse(Window& window, QEvent::Type type, Point position, Qt::MouseButton button, Qt::MouseButtons held) {
     const QPointF at = ToQt(position);
     QMouseEvent event{type, at, at, window.Native().mapToGlobal(at), button, held, Qt::NoModifier};
+    event.setTimestamp(window.Native().robotMilliseconds += millisecondsPerEvent);
     Send(window, event);
 }
 

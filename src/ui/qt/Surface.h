@@ -34,6 +34,9 @@ public:
     void ResizeTo(QSize devicePixels);
     void ResizeWithinDisplay(QSize devicePixels);
 
+    /// The time of the last event that a `Robot` made up. Qt measures a drag by such times.
+    quint64 robotMilliseconds = 0;
+
 protected:
     bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "engine/Scheduler.h"
 #include "support/GameScreen.h"
 #include "support/OffScreen.h"
 #include "support/RecordingAndroidBridge.h"
@@ -15,6 +16,7 @@ namespace support {
 namespace {
 
 constexpr TimeSpan LongestLoad = 20s;
+constexpr int FramesBetweenSettling = 10'000;
 
 struct UnflushedDisk final : engine::Disk {
     void Flush(const engine::Path&) override {}
@@ -111,7 +113,10 @@ bool Game::IsLoaded() const {
 
 void Game::Step(TimeSpan length) {
     clock->Advance(length);
-    if (running) running->Step();
+    if (!running) return;
+    running->Step();
+    // Nothing repaints, so removed elements have to be freed now and then.
+    if (engine::FrameCount() % FramesBetweenSettling == 0) engine::Service<ui::Window>().Settle();
 }
 
 void Game::Frames(int count) {
@@ -123,7 +128,8 @@ void Game::Run(TimeSpan time, double framesPerSecond) {
 }
 
 bool Game::RunUntil(const std::function<bool()>& condition, TimeSpan limit, double framesPerSecond) {
-    const TimeSpan length = TimeSpan::FromTicks(static_cast<std::int64_t>(std::ceil(TimeSpan::TicksPerSecond / framesPerSecond)));
+    const TimeSpan length =
+        TimeSpan::FromTicks(static_cast<std::int64_t>(std::ceil(TimeSpan::TicksPerSecond / framesPerSecond)));
     for (TimeSpan left = limit; !condition(); left -= length) {
         if (left <= 0s) return false;
         Step(std::min(length, left));

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "support/LogWatch.h"
+#include "support/OffScreen.h"
 #include "support/Sandbox.h"
 #include "ui/Controls.h"
 #include "ui/Document.h"
 #include "ui/Robot.h"
-#include "ui/Toolkit.h"
 #include "ui/Window.h"
 
 /// An off-screen window of 400 x 400 that shows a few lines of layout.
@@ -26,7 +26,7 @@ protected:
         return document.Root().Find<T>(name);
     }
 
-    static void SetUpTestSuite() { static ui::Toolkit toolkit{ui::Toolkit::Mode::OffScreen}; }
+    static void SetUpTestSuite() { support::StartOffScreenToolkit(); }
 
     support::Sandbox sandbox;
     ui::Window window{{.title = "Test", .icon = "", .width = 400, .height = 400}};

@@ -1,0 +1,114 @@
+import QtQuick
+import Ozira
+import "."
+
+// One chat in the list. The game colours it: plain, pinned or shown.
+Box {
+    id: entry
+
+    readonly property real textLeft: Metrics.px(58)
+
+    objectName: "CharacterBtnParent"
+    width: parent ? parent.width / parent.columns : 0
+    height: Metrics.px(58)
+    color: "#2C2C2C"
+
+    Button {
+        objectName: "CharacterBtn"
+        anchors.fill: parent
+    }
+
+    Avatar {
+        id: avatar
+        x: Metrics.px(10)
+        anchors.verticalCenter: parent.verticalCenter
+        width: 2 * Metrics.px(19)
+        pickable: false
+    }
+
+    Box {
+        objectName: "GroupAvatarParent"
+        anchors.fill: avatar
+        visible: false
+        pickable: false
+
+        Grid {
+            columns: 2
+            spacing: 2 * Metrics.px(1)
+
+            Repeater {
+                model: 4
+
+                Avatar {
+                    required property int index
+                    objectName: "Avatar" + (index + 1)
+                    width: avatar.width / 2 - Metrics.px(1)
+                    pickable: false
+                }
+            }
+        }
+    }
+
+    Label {
+        objectName: "CharacterBtnName"
+        x: entry.textLeft
+        y: Metrics.px(9)
+        width: (unread.visible ? unread.x : waiting.visible ? waiting.x : entry.width - Metrics.px(4)) - x - Metrics.px(4)
+        height: Metrics.px(21)
+        fontSize: Metrics.px(14)
+        bold: true
+        wraps: false
+        pickable: false
+    }
+
+    Label {
+        objectName: "LastMessageLabel"
+        x: entry.textLeft
+        y: Metrics.px(31)
+        width: entry.width - x - Metrics.px(10)
+        height: Metrics.px(17)
+        fontSize: Metrics.px(11)
+        textColor: "#C8FFFFFF"
+        wraps: false
+        pickable: false
+    }
+
+    Box {
+        id: unread
+        objectName: "MessageReminder"
+        x: entry.width - width - Metrics.px(10)
+        y: Metrics.px(11)
+        width: Math.max(height, count.implicitWidth)
+        height: Metrics.px(17)
+        radius: height / 2
+        color: "#E5484D"
+        visible: false
+        pickable: false
+
+        Label {
+            id: count
+            objectName: "MessageNumber"
+            anchors.fill: parent
+            horizontalPadding: Metrics.px(4)
+            horizontalAlignment: Text.AlignHCenter
+            fontSize: Metrics.px(10)
+            textColor: Theme.accentText
+            bold: true
+            wraps: false
+            pickable: false
+        }
+    }
+
+    Box {
+        id: waiting
+        objectName: "InteractReminder"
+        x: entry.width - width - Metrics.px(13)
+        y: Metrics.px(14)
+        width: Metrics.px(11)
+        height: width
+        radius: width / 2
+        color: Theme.energy
+        visible: false
+        pickable: false
+    }
+}

@@ -1,0 +1,2 @@
+// What a character says.
+SpokenMessage {}

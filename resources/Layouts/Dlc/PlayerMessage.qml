@@ -1,0 +1,8 @@
+import Ozira
+
+// What the player says.
+SpokenMessage {
+    onRight: true
+    bubbleColor: Theme.accent
+    bubbleTextColor: Theme.accentText
+}

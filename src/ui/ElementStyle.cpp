@@ -25,15 +25,10 @@ void SetLength(Box& box, const char* property, Box::Placement& placement, std::o
     box.SetPlacement(placement);
 }
 
-Rect LaidOutRect(const Element& element) {
-    if (Surface* surface = Surface::Current(); surface && element) surface->LayOutNow();
-    const Box* box = element.Native();
-    if (!box) return {};
-
-    QPointF corner;
-    for (const QQuickItem* item = box; item; item = item->parentItem()) corner += item->position();
-    const Point at = FromQt(corner);
-    return {at.x, at.y, static_cast<float>(box->width()), static_cast<float>(box->height())};
+/// The item behind `element`, once its geometry is up to date.
+const Box* LaidOut(const Element& element) {
+    if (element) Surface::Current()->LayOutNow();
+    return element.Native();
 }
 
 }  // namespace
@@ -209,15 +204,24 @@ engine::Color Element::Tint() const {
 }
 
 float Element::ResolvedWidth() const {
-    return LaidOutRect(*this).width;
+    return Read<float>(LaidOut(*this), "width");
 }
 
 float Element::ResolvedHeight() const {
-    return LaidOutRect(*this).height;
+    return Read<float>(LaidOut(*this), "height");
 }
 
 Rect Element::WorldRect() const {
-    return LaidOutRect(*this);
+    const Box* native = LaidOut(*this);
+    if (!native) return {};
+    if (std::ranges::all_of(Lineage(Native()), &Element::Visible)) {
+        return FromQt(native->mapRectToScene(native->boundingRect()));
+    }
+
+    // What is concealed is shrunk to nothing for drawing, but still has its place.
+    QPointF corner;
+    for (const QQuickItem* item = native; item; item = item->parentItem()) corner += item->position();
+    return FromQt(QRectF{corner, native->size()});
 }
 
 }  // namespace ui

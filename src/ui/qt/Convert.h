@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <string_view>
 
@@ -29,6 +29,11 @@ inline engine::Color FromQt(const QColor& color) {
 
 inline Point FromQt(QPointF point) {
     return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+inline Rect FromQt(const QRectF& rect) {
+    const Point corner = FromQt(rect.topLeft());
+    return {corner.x, corner.y, static_cast<float>(rect.width()), static_cast<float>(rect.height())};
 }
 
 }  // namespace ui

@@ -1,0 +1,11 @@
+import Ozira
+
+Box {
+    height: bubble.height
+
+    Bubble {
+        id: bubble
+        objectName: "OziraMessageLabel"
+        fill: Theme.bubble
+    }
+}

@@ -56,6 +56,10 @@ void ScrollView::ScrollToEnd() const {
     VerticalScroller().SetValue(VerticalScroller().HighValue());
 }
 
+void ScrollView::SetWheelScrolls(bool scrolls) const {
+    Override(Native(), "wheelScrolls", scrolls);
+}
+
 bool ScrollView::IsAtEnd() const {
     return Measure(*this, "highValue") - Read<float>(Native(), "offset") < 1;
 }

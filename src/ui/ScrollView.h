@@ -30,6 +30,8 @@ public:
     void ScrollTo(const Element& child) const;
     void ScrollToEnd() const;
     bool IsAtEnd() const;
+    /// Off where the game turns the wheel into scrolling itself.
+    void SetWheelScrolls(bool scrolls) const;
 };
 
 }  // namespace ui

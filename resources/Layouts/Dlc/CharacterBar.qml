@@ -6,7 +6,7 @@ import "."
 Box {
     id: bar
 
-    property alias columns: list.columns
+    property alias columns: grid.columns
     property alias wheelScrolls: list.wheelScrolls
 
     objectName: "CharacterBar"
@@ -34,6 +34,12 @@ Box {
         y: search.visible ? search.height + 2 * search.y : 0
         width: parent.width
         height: parent.height - y
+        container: grid
         scroller.concealed: true
+
+        Grid {
+            id: grid
+            width: parent.width
+        }
     }
 }

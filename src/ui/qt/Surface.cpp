@@ -155,6 +155,7 @@ void Surface::resizeEvent(QResizeEvent* event) {
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
+    ReportPointer(*event);
     // Qt moves an event's position into each item that it tries.
     const PointerRouter::Mouse mouse{*event};
     pointer.BeforePress(mouse);
@@ -163,12 +164,14 @@ void Surface::mousePressEvent(QMouseEvent* event) {
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event) {
+    ReportPointer(*event);
     const PointerRouter::Mouse mouse{*event};
     QQuickWindow::mouseMoveEvent(event);
     pointer.Move(mouse);
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
+    ReportPointer(*event);
     const PointerRouter::Mouse mouse{*event};
     QQuickWindow::mouseReleaseEvent(event);
     pointer.Release(mouse);
@@ -180,6 +183,12 @@ void Surface::wheelEvent(QWheelEvent* event) {
         static_cast<float>(event->angleDelta().y()) / static_cast<float>(QWheelEvent::DefaultDeltasPerStep);
     pointer.Wheel(event->position(), steps);
     engine::Service<engine::Input>().ReportWheel(steps);
+}
+
+void Surface::ReportPointer(const QMouseEvent& event) {
+    const QPointF pixel = event.scenePosition() * Scale();
+    engine::Service<engine::Input>().ReportPointer(
+        {static_cast<float>(pixel.x()), static_cast<float>(pixel.y()), event.buttons().testFlag(Qt::LeftButton)});
 }
 
 void Surface::ReportKey(const QKeyEvent& event) {

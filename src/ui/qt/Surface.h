@@ -48,6 +48,7 @@ protected:
 
 private:
     void FitStage(QSize size);
+    void ReportPointer(const QMouseEvent& event);
     void ReportKey(const QKeyEvent& event);
     void ReportMinimized(bool value);
 

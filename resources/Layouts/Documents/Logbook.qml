@@ -5,7 +5,7 @@ Paper {
     id: page
 
     title: "灯芯镇电话局 值班日志"
-    titleInEnglish: "Wick Telephone Exchange. Duty log, last night."
+    titleInEnglish: "Wick Telephone Exchange. Duty log of the final night."
     sheetColor: "#F1E7D0"
 
     Entry {

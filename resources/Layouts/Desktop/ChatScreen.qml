@@ -15,7 +15,7 @@ Box {
         x: screen.edge
         y: screen.edge
         height: Math.round(42 * screen.unit)
-        spacing: Math.round(12 * screen.unit)
+        spacing: screen.gap
 
         TopButton { objectName: "OperationBtn"; text: "操作 Menu" }
         TopButton { objectName: "SettingsBtn"; text: "设置 Settings" }
@@ -50,7 +50,7 @@ Box {
             unit: screen.unit
             y: topBar.height + screen.gap
             width: parent.width
-            height: Math.round(214 * screen.unit)
+            height: Math.round(230 * screen.unit)
         }
 
         SuppliesCard {
@@ -66,7 +66,7 @@ Box {
         objectName: "Down"
         unit: screen.unit
         anchors { left: right.left; right: right.right; bottom: parent.bottom; bottomMargin: screen.edge }
-        height: Math.round(320 * screen.unit)
+        height: Math.round(310 * screen.unit)
     }
 
     SettingPanel {}

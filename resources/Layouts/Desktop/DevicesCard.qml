@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ozira
 
@@ -29,7 +30,7 @@ Card {
         readonly property int ticks: 31
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: card.padding }
-        anchors.bottomMargin: Math.round(26 * card.unit)
+        anchors.bottomMargin: Math.round(20 * card.unit)
         height: 2 * Math.round(26 * card.unit)
 
         Repeater {

@@ -16,7 +16,7 @@ Card {
         id: number
         objectName: "HRNum"
         x: card.padding - 4 * card.unit
-        y: Math.round(-8 * card.unit)
+        y: Math.round(-3 * card.unit)
         width: card.width - 2 * x
         height: 186 * card.unit
         wraps: false

@@ -6,7 +6,6 @@ Panel {
 
     objectName: "OperationPanel"
     windowName: "OperationWindow"
-    title: "操作 Menu"
 
     Column {
         id: column

@@ -7,7 +7,6 @@ Box {
 
     default property alias content: window.data
     property alias windowName: window.objectName
-    property string title
     readonly property real em: window.height / 12
 
     anchors.fill: parent
@@ -19,18 +18,9 @@ Box {
         anchors.centerIn: parent
         width: 2 * Math.round(Math.min(maxWidth, 4000) / 2)
         height: 2 * Math.round(Math.min(maxHeight, 4000) / 2)
-        scale: Math.min(1, 0.96 * panel.width / width, 0.75 * panel.height / height)
+        scale: Math.min(1, 0.96 * panel.width / width, 0.96 * panel.height / height)
         color: Theme.panel
         borderWidth: 1
         borderColor: Theme.outline
-
-        Label {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: panel.em / 2 }
-            text: panel.title
-            fontSize: panel.em
-            textColor: "white"
-            bold: true
-            pickable: false
-        }
     }
 }

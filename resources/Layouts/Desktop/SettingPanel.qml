@@ -33,7 +33,6 @@ Panel {
 
     objectName: "SettingPanel"
     windowName: "SettingWindow"
-    title: "设置 Settings"
 
     Column {
         anchors { fill: parent; margins: Math.round(panel.em) }

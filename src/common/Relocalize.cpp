@@ -1,0 +1,65 @@
+#include "common/Relocalize.h"
+
+#include "common/Funcs.h"
+#include "common/StrHelper.h"
+#include "engine/Text.h"
+#include "flowchart/Localization.h"
+
+namespace common {
+namespace {
+
+constexpr std::string_view OptionIdPrefix = "PlayerChoice.";
+constexpr std::string_view NamePlaceholder = "{$name}";
+
+/// Of "option |###| custom message", what was posted: the custom message, without the blanks of the separator.
+std::string PostedPart(std::string line) {
+    auto pieces = engine::Split(line, "|###|");
+    if (pieces.size() == 1) return line;
+
+    std::string& option = pieces[0];
+    std::string& custom = pieces[1];
+    if (option.ends_with(' ')) option.pop_back();
+    if (custom.starts_with(' ')) custom.erase(0, 1);
+    return custom.empty() ? option : custom;
+}
+
+std::string WithoutSpeaker(std::string line) {
+    if (!engine::Contains(line, StrHelper::SpeakerSeparator)) return line;
+    return StrHelper::SplitTextWithCharacter(line, {}).Text;
+}
+
+bool HoldsOtherPlaceholder(std::string_view line) {
+    for (auto start = line.find("{$"); start != std::string_view::npos; start = line.find("{$", start + 1)) {
+        const std::string_view rest = line.substr(start);
+        if (!rest.starts_with(NamePlaceholder) && engine::Contains(rest, "}")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> Relocalizer::TextFor(const std::string& stringId, int textIndex) const {
+    if (stringId.empty()) return std::nullopt;
+
+    const std::string* text = localization.GetLocalizedString(engine::ReplaceAll(stringId, Funcs::CopySuffix, ""));
+    if (!text) {
+        engine::Log("未找到对应的本地化文本：{}", stringId);  // the table has no such text
+        return std::nullopt;
+    }
+
+    // A reply is one bubble however many lines it has, and a colon in it names no speaker.
+    const bool isReply = stringId.starts_with(OptionIdPrefix);
+    auto bubbles = isReply ? std::vector{*text} : StrHelper::SplitToMessages(*text);
+    if (textIndex < 0 || textIndex >= std::ssize(bubbles)) {
+        // The text has fewer lines than it had.
+        engine::Log("未找到对应的本地化文本：{}，文本配置已修改，其textIndex超过本地化文本数量。", stringId);
+        return std::nullopt;
+    }
+
+    std::string line = PostedPart(std::move(bubbles[static_cast<std::size_t>(textIndex)]));
+    if (speakers == Speakers::Prefixed && !isReply) line = WithoutSpeaker(std::move(line));
+    if (HoldsOtherPlaceholder(line)) return std::nullopt;
+    return engine::ReplaceAll(line, NamePlaceholder, name);
+}
+
+}  // namespace common

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/Language.h"
+#include "engine/Scope.h"
+#include "ui/ScrollView.h"
+
+// Small behaviours that the screens of both stories have.
+
+namespace common {
+
+/// Gives each text to the element named by its key or, if that shows no text itself, to the first label in it.
+void DoLocalize(const ui::Element& root, const InterfaceTexts& keyValue);
+
+/// Notices when the window has been resized.
+class ScreenSizeWatcher {
+public:
+    /// Whether the size differs from what it was at the last call. Call it once when the screen is set up.
+    bool SizeChanged();
+
+private:
+    int lastScreenWidth = 0;
+    int lastScreenHeight = 0;
+};
+
+/// Scrolls to the newest message once the layout has followed a resize.
+Task<> ScrollToEndAfterResize(ui::ScrollView messages);
+
+/// The layer that shows a picture message large. It is open while its mask is displayed.
+struct Magnifier {
+    /// A left press on the bubble's label opens it with that picture. A bubble without such a label is left alone.
+    void Register(engine::Scope& scope, const ui::Element& bubble, ui::SpritePtr picture) const;
+    /// Closes it, and has a left press on the picture or beside it close it from then on.
+    void BindClosing(engine::Scope& scope) const;
+    /// While it is open, makes the picture as large as the window allows.
+    void FitToScreen() const;
+
+    ui::Element mask;
+    ui::Element image;
+};
+
+}  // namespace common

@@ -1,9 +1,11 @@
 #include "support/Game.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
+#include "platform/LocalStore.h"
 #include "support/GameScreen.h"
 #include "support/OffScreen.h"
 #include "support/RecordingAndroidBridge.h"
@@ -26,6 +28,12 @@ struct UnflushedDisk final : engine::Disk {
 void ConcealIntro(const ui::Element& root) {
     root.TryFind("StudioLogo").Parent().SetVisible(false);
     root.TryFind("FadeInOutBack").SetVisible(false);
+}
+
+/// The store answers in real time. Waiting for it makes every answer arrive in the next frame, on every run.
+void WaitForTheStore() {
+    auto* store = dynamic_cast<platform::LocalStore*>(engine::Services::Current().Find<platform::StoreService>());
+    if (store) store->WaitForAnswers();
 }
 
 }  // namespace
@@ -115,6 +123,7 @@ void Game::Step(TimeSpan length) {
     clock->Advance(length);
     if (!running) return;
     running->Step();
+    if (running->SceneName() == "StartScene") WaitForTheStore();
     // Nothing repaints, so removed elements have to be freed now and then.
     if (engine::FrameCount() % FramesBetweenSettling == 0) engine::Service<ui::Window>().Settle();
 }

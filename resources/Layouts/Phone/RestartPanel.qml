@@ -1,0 +1,54 @@
+import QtQuick
+import Ozira
+
+// Asks before the story is thrown away.
+Scrim {
+    id: panel
+
+    required property real k
+
+    objectName: "RestartPanel"
+
+    Card {
+        objectName: "RestartWindow"
+        width: Math.round(576 * panel.k)
+        radius: 10 * panel.k
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - Math.round(88 * panel.k)
+            spacing: Math.round(18 * panel.k)
+
+            Box {
+                width: parent.width
+                height: Math.round(110 * panel.k)
+                picture: "Images/Phone/Restart"
+                pictureFit: Box.Contain
+            }
+            Label {
+                objectName: "RestartConfirmLabel"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                bold: true
+                text: "要从头开始吗？"
+            }
+            Label {
+                width: parent.width
+                height: Math.round(104 * panel.k)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignTop
+                fontSize: 26 * panel.k
+                textColor: Theme.dimText
+                text: "聊天记录和当前进度将被清除。\n设置和已达成的结局会保留。"
+            }
+            CardButton {
+                objectName: "RestartYesBtn_ILocalize"
+                k: panel.k
+                color: Theme.danger
+                textColor: Theme.accentText
+                text: "重新开始"
+            }
+            CardButton { objectName: "RestartNoBtn_ILocalize"; k: panel.k; text: "取消" }
+        }
+    }
+}

@@ -21,10 +21,12 @@ public:
     void FailAt(int step, Fault kind) {
         stepsLeft = step;
         fault = kind;
-        hasFailed = false;
+        failedStep.clear();
     }
     void Mend() { stepsLeft.reset(); }
-    bool HasFailed() const { return hasFailed; }
+    bool HasFailed() const { return !failedStep.empty(); }
+    /// The last step that failed: "create", "write", "flush", "rename", "link" or "remove".
+    const std::string& FailedStep() const { return failedStep; }
 
     void Write(const engine::Path& file, std::string_view bytes) override {
         Step("create");
@@ -38,7 +40,7 @@ public:
         Disk::Rename(from, to);
     }
     bool Link(const engine::Path& from, const engine::Path& to) override {
-        return !StepFails() && Disk::Link(from, to);
+        return !StepFails("link") && Disk::Link(from, to);
     }
     void Remove(const engine::Path& file) override {
         Step("remove");
@@ -46,21 +48,21 @@ public:
     }
 
 private:
-    bool StepFails() {
+    bool StepFails(const std::string& name) {
         if (!stepsLeft) return false;
         const int left = (*stepsLeft)--;
         const bool fails = left == 0 || (left < 0 && fault == Fault::FromThenOn);
-        hasFailed = hasFailed || fails;
+        if (fails) failedStep = name;
         return fails;
     }
 
     void Step(const std::string& name) {
-        if (StepFails()) throw std::system_error(EIO, std::generic_category(), "The disk failed to " + name);
+        if (StepFails(name)) throw std::system_error(EIO, std::generic_category(), "The disk failed to " + name);
     }
 
     std::optional<int> stepsLeft;
     Fault fault = Fault::Once;
-    bool hasFailed = false;
+    std::string failedStep;
 };
 
 }  // namespace support

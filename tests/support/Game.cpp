@@ -24,12 +24,6 @@ struct UnflushedDisk final : engine::Disk {
     void Flush(const engine::Path&) override {}
 };
 
-/// Makes the intro's backdrops neither drawn nor hit.
-void ConcealIntro(const ui::Element& root) {
-    root.TryFind("StudioLogo").Parent().SetVisible(false);
-    root.TryFind("FadeInOutBack").SetVisible(false);
-}
-
 /// The store answers in real time. Waiting for it makes every answer arrive in the next frame, on every run.
 void WaitForTheStore() {
     auto* store = dynamic_cast<platform::LocalStore*>(engine::Services::Current().Find<platform::StoreService>());
@@ -125,7 +119,7 @@ void Game::Step(TimeSpan length) {
     running->Step();
     if (running->SceneName() == "StartScene") WaitForTheStore();
     // Nothing repaints, so removed elements have to be freed now and then.
-    if (engine::FrameCount() % FramesBetweenSettling == 0) engine::Service<ui::Window>().Settle();
+    if (engine::FrameCount() % FramesBetweenSettling == 0) Window().Settle();
 }
 
 void Game::Frames(int count) {
@@ -189,6 +183,10 @@ void Game::Press(ui::Robot::Key key) {
     Hands().KeyUp(key);
 }
 
+void Game::PressSwitch(std::string_view name) {
+    Screen().PressSwitch(*this, name);
+}
+
 void Game::ShowWindow(std::string_view key) {
     Screen().ShowWindow(*this, key);
 }
@@ -216,6 +214,7 @@ Variables Game::Variables() const {
 }
 
 void Game::SaveScreenshot(const engine::Path& file) {
+    ConcealIntro();
     if (!Window().SaveScreenshot(file)) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
@@ -225,9 +224,18 @@ engine::Application& Game::App() const {
 }
 
 ui::Window& Game::Window() const {
-    auto& window = engine::Service<ui::Window>();
-    if (!setup.showsIntro && App().SceneName() != "StartScene") ConcealIntro(window.Root());
-    return window;
+    return engine::Service<ui::Window>();
+}
+
+ui::Robot Game::Hands() const {
+    ConcealIntro();
+    return ui::Robot{Window()};
+}
+
+void Game::ConcealIntro() const {
+    if (setup.showsIntro || App().SceneName() == "StartScene") return;
+    Window().Root().TryFind("StudioLogo").Parent().SetVisible(false);
+    Window().Root().TryFind("FadeInOutBack").SetVisible(false);
 }
 
 const GameScreen& Game::Screen() const {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
-#include <variant>
 
 #include "app/Launch.h"
 #include "common/PlatformTool.h"
+#include "flowchart/Variable.h"
 #include "support/Sandbox.h"
 #include "ui/Robot.h"
 
@@ -81,7 +81,7 @@ struct ChatView {
     bool document = false;
 };
 
-using VariableValue = std::variant<bool, int, float, std::string>;
+using VariableValue = flowchart::Value;
 using Variables = std::map<std::string, VariableValue>;
 
 /// A player could not have done that: the element is hidden, covered or absent.
@@ -115,6 +115,8 @@ public:
 
     // Time.
 
+    /// One frame of that length.
+    void Step(TimeSpan length);
     void Frames(int count = 1);
     /// Hours pass quickly at a low rate. With the game closed or paused, only the clock moves.
     void Run(TimeSpan time, double framesPerSecond = 120);
@@ -138,6 +140,8 @@ public:
     void Click(std::string_view name);
     void Click(const ui::Element& element);
     void Press(ui::Robot::Key key);
+    /// Presses "HRM", "EOG", "EH" or "RADIO"; on the phone, after bringing the switches up.
+    void PressSwitch(std::string_view name);
     /// Clicks that chat's button in the second story.
     void ShowWindow(std::string_view key);
     /// Types into the second story's search field and submits it.
@@ -162,7 +166,7 @@ public:
 
     engine::Application& App() const;
     ui::Window& Window() const;
-    ui::Robot Hands() const { return ui::Robot{Window()}; }
+    ui::Robot Hands() const;
     const GameScreen& Screen() const;
     VirtualClock& Clock() const { return *clock; }
     const engine::Path& DataFolder() const { return setup.dataFolder; }
@@ -174,8 +178,8 @@ public:
     RecordingAndroidBridge& Android() const { return *android; }
 
 private:
-    void Step(TimeSpan length);
     void RequirePlayer() const;
+    void ConcealIntro() const;
 
     TempFolder scratch;
     GameSetup setup;

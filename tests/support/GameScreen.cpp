@@ -24,6 +24,10 @@ void GameScreen::Type(Game&, std::string_view) const {
     ThrowAbsent("input");
 }
 
+void GameScreen::PressSwitch(Game&, std::string_view) const {
+    ThrowAbsent("switches");
+}
+
 void GameScreen::ShowWindow(Game&, std::string_view) const {
     ThrowAbsent("list of chats");
 }
@@ -37,7 +41,8 @@ ChatView ReadChat(const ui::MessageList& history, const ui::Element& choices) {
     for (const ui::MessageRow& row : history.Rows()) {
         chat.messages.push_back({row.source, row.character, WithPlainSpaces(row.text), row.pictureId});
     }
-    for (const ui::Button& option : choices.FindAll<ui::Button>()) chat.options.push_back(WithPlainSpaces(option.Text()));
+    for (const ui::Button& option : choices.FindAll<ui::Button>())
+        chat.options.push_back(WithPlainSpaces(option.Text()));
     chat.input = static_cast<bool>(choices.TryFind<ui::TextField>());
     return chat;
 }
@@ -47,6 +52,12 @@ ui::Element FindOption(const ui::Element& choices, std::string_view text) {
         if (WithPlainSpaces(option.Text()) == text) return option;
     }
     throw ImpossibleAction(fmt::format("no option \"{}\" is offered", text));
+}
+
+Variables ReadVariables(const common::VariableDicTable& table) {
+    Variables variables;
+    for (const auto& entry : table.Entries()) variables[entry.key] = entry.value;
+    return variables;
 }
 
 void TypeAndSubmit(Game& game, const ui::Element& field, std::string_view text) {

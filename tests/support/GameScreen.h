@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/commands/VariableTables.h"
 #include "support/Game.h"
 #include "ui/MessageList.h"
 
@@ -25,6 +26,7 @@ public:
 
     virtual void Choose(Game& game, std::string_view text) const;
     virtual void Type(Game& game, std::string_view text) const;
+    virtual void PressSwitch(Game& game, std::string_view name) const;
     virtual void ShowWindow(Game& game, std::string_view key) const;
     virtual void Search(Game& game, std::string_view text) const;
 };
@@ -40,17 +42,6 @@ ui::Element FindOption(const ui::Element& choices, std::string_view text);
 void TypeAndSubmit(Game& game, const ui::Element& field, std::string_view text);
 
 /// The persistent table of either story.
-template <class Table>
-Variables ReadVariables(const Table& table) {
-    Variables variables;
-    const auto add = [&](const auto& dictionary) {
-        for (const auto& [name, value] : dictionary) variables[name] = value;
-    };
-    add(table.boolVariables);
-    add(table.intVariables);
-    add(table.floatVariables);
-    add(table.stringVariables);
-    return variables;
-}
+Variables ReadVariables(const common::VariableDicTable& table);
 
 }  // namespace support

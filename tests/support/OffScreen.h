@@ -4,9 +4,16 @@
 
 namespace support {
 
-/// Starts the one toolkit of this process, unless it is running.
+/// Keeps the process's one toolkit, once something has started it. `main` holds one of these, because Qt has to end
+/// before its own statics do.
+struct ToolkitKeeper {
+    ~ToolkitKeeper() { toolkit.reset(); }
+
+    static inline std::shared_ptr<ui::Toolkit> toolkit;
+};
+
 inline void StartOffScreenToolkit() {
-    static const ui::Toolkit toolkit{ui::Toolkit::Mode::OffScreen};
+    if (!ToolkitKeeper::toolkit) ToolkitKeeper::toolkit = std::make_shared<ui::Toolkit>(ui::Toolkit::Mode::OffScreen);
 }
 
 }  // namespace support

@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "support/GameScreen.h"
 #include "support/LogWatch.h"
+#include "support/OffScreen.h"
 #include "support/RecordingNotifications.h"
 
 namespace {
@@ -102,15 +103,16 @@ void WriteState(JsonWriter& field, const Game& game) {
     field("scene", scene);
     field("loaded", game.IsLoaded());
     field("windows", Object{[&](JsonWriter& window) {
-        for (const auto& entry : game.Windows()) {
-            window(entry.first, Object{[&](JsonWriter& chat) { WriteChat(chat, entry.second, scene == "DLCGameScene"); }});
-        }
-    }});
+              for (const auto& entry : game.Windows()) {
+                  window(entry.first,
+                         Object{[&](JsonWriter& chat) { WriteChat(chat, entry.second, scene == "DLCGameScene"); }});
+              }
+          }});
     field("variables", Object{[&](JsonWriter& variable) {
-        for (const auto& entry : game.Variables()) {
-            std::visit([&](const auto& value) { variable(entry.first, value); }, entry.second);
-        }
-    }});
+              for (const auto& entry : game.Variables()) {
+                  std::visit([&](const auto& value) { variable(entry.first, value); }, entry.second);
+              }
+          }});
 
     const auto [music, musicVolume] = game.Screen().Music();
     field("music", music);
@@ -189,6 +191,7 @@ int main(int argc, char** argv) try {
     app::CommandLine commandLine{argc, argv};
     if (commandLine.TakeFlag("--help")) return std::cout << Usage, 0;
 
+    const support::ToolkitKeeper toolkit;
     const auto echo = engine::EchoProblemsToStandardError();
     support::TestLog().Clear();
     Game game{ReadSetup(commandLine)};

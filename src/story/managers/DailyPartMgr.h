@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/DataAssets.h"
 #include "common/SingletonMono.h"
-#include "engine/DateTime.h"
 #include "common/commands/FlowchartPosInfo.h"
+#include "engine/DateTime.h"
+#include "engine/Resources.h"
 #include "story/managers/ISaveLoader.h"
 
 namespace story {
@@ -18,7 +20,7 @@ class OziraCommand;
 /// their window of dates and times of day is open.
 class DailyPartMgr final : public common::SingletonMono<DailyPartMgr>, public ISaveLoader {
 public:
-    static constexpr std::string_view DefaultFirstDailyFlowchartName = "Daily_1-1";
+    static inline const std::string DefaultFirstDailyFlowchartName = "Daily_1-1";
     static constexpr TimeSpan CheckInsertInterval = 5s;
 
     /// An insert that the catch-up is to replay.
@@ -28,9 +30,10 @@ public:
         DateTime openedAt;
     };
 
-    /// Without configurations there are no inserts.
-    explicit DailyPartMgr(std::shared_ptr<const common::DailyInsertConfigs> configs)
-        : dailyInsertConfigs(std::move(configs)) {}
+    /// Without a readable list of windows there are no inserts.
+    DailyPartMgr();
+
+    void Fields(auto& field) { field("dailyInsertConfigs", dailyInsertConfigs); }
 
     bool DailyIsUndergoing() const { return dailyIsUndergoing; }
     bool IsInDailyInsert() const { return isInDailyInsert; }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/SingletonMono.h"
+#include "common/commands/FlowchartPosInfo.h"
 #include "common/commands/VariableTables.h"
 #include "flowchart/Flowchart.h"
-#include "common/commands/FlowchartPosInfo.h"
 #include "story/managers/ISaveLoader.h"
 
 namespace story {
@@ -92,6 +92,9 @@ public:
 
 private:
     void OnUpdate() override;
+
+    Task<> ExecuteAndForget(common::FlowchartPosInfo destination, int delayFrame);
+    void WritePosition(PlayerData& playerData) const;
 
     /// Throws when it is missing or unreadable.
     std::unique_ptr<flowchart::Flowchart> Instantiate(std::string_view flowchartName) const;

@@ -27,7 +27,9 @@ struct LoadData {
     void MoveClockTo(DateTime moment);
 
     /// Has the walk go on at `command`, after a hook has found that the story did not stay where it was.
-    void WalkOnFrom(OziraCommand* command);
+    void WalkOnFrom(OziraCommand& command);
+    /// The same for what follows `passed`. When nothing does, the walk is over.
+    void WalkOnAfter(OziraCommand& passed);
 
     std::string ToString() const;
 };

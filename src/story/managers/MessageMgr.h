@@ -54,8 +54,8 @@ public:
 
     void OfferChoice(Reply reply);
 
-    /// Opens the text input. `doFinishInput` is called once, and may ask for input again.
-    void RequireInput(InputHandler doFinishInput);
+    /// Opens the text input. `handler` is called once, and may ask for input again.
+    void RequireInput(InputHandler handler);
     /// Closes the text input, if it is open, and forgets who asked for it.
     void CancelInput();
 
@@ -70,16 +70,15 @@ public:
 private:
     void OnUpdate() override;
 
-    bool LoadPicture(MessageData& messageData) const;
-    void AddBubble(MessageData& messageData);
+    void AddBubble(const MessageData& messageData);
     const ui::Template& BubbleTemplate(EMessageSource source) const;
     Task<> ScrollInNextFrame();
 
-    void ConfirmChoice(const Reply& reply);
+    void ConfirmChoice(Reply reply);
     void ChoiceCallBlock(TimeSpan readingTime, flowchart::Block& block);
 
     void OpenDesktopInput();
-    void FinishInput(const std::string& text);
+    void FinishInput(std::string text);
 
     ui::Template systemMessageVTA;
     ui::Template oziraMessageVTA;

@@ -53,6 +53,7 @@ public:
                                    std::function<void()> additionalDo = {});
     /// The same with the stored deadline and extra actions.
     bool RegisterCommandToContinue(OziraCommand* toContinue, common::ECommandContinueMode mode);
+    static void WarnOfRefusedRegistration();
     /// Forgets the deadline and clears the options.
     void ResetContinueRegister();
 
@@ -78,7 +79,7 @@ public:
     DateTime LatestMsgSentTime() const { return latestMsgSentTime; }
     /// Notes a message's send time, and answers whether a time stamp belongs before it.
     bool CheckAndRefreshMessageSentTime(DateTime sendTime);
-    static std::string SubDateTimeVariable(std::string text);
+    static std::string SubDateTimeVariable(std::string_view text);
 
     void Initialize() override;
     void Save(PlayerData& playerData) override;

@@ -90,12 +90,14 @@ int Main(app::CommandLine commandLine) {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-    return Main({argc, argv});
-} catch (const app::UsageError& error) {
-    std::cerr << ProgramName() << ": " << error.what() << "\nTry --help.\n";
-    return UsageExitCode;
-} catch (const std::exception& error) {
-    std::cerr << ProgramName() << ": " << error.what() << '\n';
-    return EXIT_FAILURE;
+int main(int argc, char** argv) {
+    try {
+        return Main({argc, argv});
+    } catch (const app::UsageError& error) {
+        std::cerr << ProgramName() << ": " << error.what() << "\nTry --help.\n";
+        return UsageExitCode;
+    } catch (const std::exception& error) {
+        std::cerr << ProgramName() << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

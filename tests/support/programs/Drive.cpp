@@ -185,24 +185,32 @@ void Answer(const std::function<void(JsonWriter&)>& act) {
     std::cout << line << std::endl;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
-    app::CommandLine commandLine{argc, argv};
-    if (commandLine.TakeFlag("--help")) return std::cout << Usage, 0;
-
+void Drive(const support::GameSetup& setup) {
     const support::ToolkitKeeper toolkit;
     const auto echo = engine::EchoProblemsToStandardError();
     support::TestLog().Clear();
-    Game game{ReadSetup(commandLine)};
+    Game game{setup};
     Answer([](JsonWriter&) {});
 
     for (std::string line; game.IsOpen() && std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
         Answer([&](JsonWriter& answer) { Perform(game, line, answer); });
     }
-    return 0;
-} catch (const std::exception& failure) {
-    std::cerr << "ozira-drive: " << failure.what() << "\n\n" << Usage;
-    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        app::CommandLine commandLine{argc, argv};
+        if (commandLine.TakeFlag("--help")) {
+            std::cout << Usage;
+        } else {
+            Drive(ReadSetup(commandLine));
+        }
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "ozira-drive: " << failure.what() << "\n\n" << Usage;
+        return 2;
+    }
 }

@@ -12,6 +12,7 @@
 namespace story {
 
 class InputTab;
+class LowerArea;
 class MainUI;
 class TutorialHighlights;
 
@@ -33,8 +34,6 @@ public:
     void Initialize(MainUI& mgr);
     const ui::Template& UIAsset() const { return uiAsset; }
     ui::Element UIRoot() const { return uiRoot; }
-    /// Null until the screen is initialised.
-    InputTab* Tab() const { return tab.get(); }
 
     /// Does nothing: the phone's layout carries its own texts.
     void DoLocalize(const auto& /*keyValue*/) {}
@@ -54,12 +53,18 @@ public:
 private:
     void OnUpdate() override;
 
+    void BindTab();
+    void BindRadioPin();
+    void TrackPointer(const ui::Element& area, bool& isPressed);
+
     std::string uiAssetPath = "Layouts/Phone/ChatScreen";
     TabColors colors;
 
+    MainUI* uiMgr = nullptr;
     ui::Template uiAsset;
     ui::Element uiRoot;
     std::unique_ptr<TutorialHighlights> highlights;
+    std::unique_ptr<LowerArea> lowerArea;
     std::unique_ptr<InputTab> tab;
 };
 

@@ -40,7 +40,7 @@ Panel {
 
         Line {
             id: line
-            Choice { objectName: "ChineseToggle"; text: "中文" }
+            Choice { objectName: "ChineseToggle"; text: "中文"; value: true }
             Choice { objectName: "EnglishToggle"; text: "English"; x: line.tab }
         }
         Line {

@@ -17,7 +17,7 @@ Box {
     // The chosen one of a group is disabled, but should not look it.
     opacity: enabled || value ? 1 : 0.45
 
-    onClicked: value = !value
+    onClicked: value = exclusive || !value
     onValueChanged: valueEdited()
 
     Rectangle {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "common/Language.h"
 #include "engine/Scope.h"
+#include "engine/Text.h"
 #include "ui/ScrollView.h"
 
 // Small behaviours that the screens of both stories have.
@@ -10,6 +13,20 @@ namespace common {
 
 /// Gives each text to the element named by its key or, if that shows no text itself, to the first label in it.
 void DoLocalize(const ui::Element& root, const InterfaceTexts& keyValue);
+
+/// Every T under `root` whose name contains `id`, by its name without `id`. Throws `std::invalid_argument` when two
+/// come out the same.
+template <class T>
+std::map<std::string, T> CustomUIRootQ(const ui::Element& root, std::string_view id) {
+    std::map<std::string, T> found;
+    for (const T& element : root.FindAll<T>()) {
+        const std::string name = element.Name();
+        if (name.empty() || !engine::Contains(name, id)) continue;
+        const auto [entry, isNew] = found.emplace(engine::ReplaceAll(name, id, ""), element);
+        if (!isNew) throw std::invalid_argument("two elements have the key \"" + entry->first + "\"");
+    }
+    return found;
+}
 
 /// Notices when the window has been resized.
 class ScreenSizeWatcher {

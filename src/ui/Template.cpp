@@ -38,4 +38,8 @@ Element Template::Instantiate() const {
     return Element{root};
 }
 
+void ReadValue(const engine::DataNode& node, Template& layout) {
+    layout = Template::Load(node.AsString());
+}
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/DataNode.h"
 #include "ui/Element.h"
 
 namespace ui {
@@ -27,5 +28,8 @@ private:
     /// The toolkit owns it.
     Blueprint* compiled = nullptr;
 };
+
+/// A scene file names a template by its resource path.
+void ReadValue(const engine::DataNode& node, Template& layout);
 
 }  // namespace ui

@@ -53,7 +53,7 @@ Box {
         objectName: "CharacterBtnName"
         x: entry.textLeft
         y: Metrics.px(9)
-        width: (unread.visible ? unread.x : waiting.visible ? waiting.x : entry.width - Metrics.px(4)) - x - Metrics.px(4)
+        width: (waiting.visible ? waiting.x : unread.visible ? unread.x : entry.width - Metrics.px(4)) - x - Metrics.px(4)
         height: Metrics.px(21)
         fontSize: Metrics.px(14)
         bold: true
@@ -102,7 +102,7 @@ Box {
     Box {
         id: waiting
         objectName: "InteractReminder"
-        x: entry.width - width - Metrics.px(13)
+        x: (unread.visible ? unread.x : entry.width - Metrics.px(10)) - width - Metrics.px(3)
         y: Metrics.px(14)
         width: Metrics.px(11)
         height: width

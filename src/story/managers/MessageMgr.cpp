@@ -8,7 +8,7 @@
 #include "common/Relocalize.h"
 #include "common/ResMgr.h"
 #include "common/ResourcesPathConfig.h"
-#include "engine/Input.h"
+#include "common/TypedText.h"
 #include "engine/Text.h"
 #include "story/commands/OziraCommand.h"
 #include "story/managers/AudioMgr.h"
@@ -223,7 +223,7 @@ void MessageMgr::CancelInput() {
 
 void MessageMgr::OnUpdate() {
     if (!GameMgr::IsLoadOver() || !listeningTextField) return;
-    const bool isSubmitted = engine::KeyWentDown(engine::Key::Return) || engine::KeyWentDown(engine::Key::KeypadEnter);
+    const bool isSubmitted = common::EnterWentDown();
     if (isSubmitted && !listeningTextField.Value().empty()) FinishInput(listeningTextField.Value());
 }
 

@@ -1,0 +1,29 @@
+#include "dlc/screen/AvatarFile.h"
+
+#include "common/AssetLoader.h"
+#include "engine/Log.h"
+
+namespace dlc {
+
+engine::Path AvatarFile::Path() {
+    return engine::files::InDataFolder("PlayerAvatar.bytes");
+}
+
+ui::SpritePtr AvatarFile::Load(ui::SpritePtr fallback) {
+    unchanged = std::move(fallback);
+    engine::LogFailureOf([&] {
+        if (!engine::files::Exists(Path())) return;
+        if (const auto texture = ui::Texture::Decode(engine::files::Read(Path()), Path().string())) {
+            unchanged = common::AssetLoader::GetOneMaxSpriteFromTexture2D(texture);
+        }
+    });
+    return unchanged;
+}
+
+void AvatarFile::Save(const ui::SpritePtr& avatar) {
+    if (!avatar || (avatar == unchanged && engine::files::Exists(Path()))) return;
+    engine::files::Write(Path(), avatar->GetTexture()->EncodeToPng());
+    unchanged = avatar;
+}
+
+}  // namespace dlc

@@ -49,7 +49,7 @@ Task<ui::SpritePtr> GetOneMaxSpriteFromPathAsync(engine::Path path) {
 }
 
 ui::SpritePtr GetOneMaxSpriteFromTexture2D(ui::TexturePtr texture, float radio, std::optional<ui::Point> pivot,
-                                           int pixelsPerUnit) {
+                                           int pixelsPerUnit, ui::SpriteMesh mesh) {
     if (!texture) return nullptr;
     const ui::Size whole{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     const bool fillsTheWidth = radio > whole.width / whole.height;
@@ -58,7 +58,8 @@ ui::SpritePtr GetOneMaxSpriteFromTexture2D(ui::TexturePtr texture, float radio, 
 
     const ui::Rect area{(whole.width - width) / 2, (whole.height - height) / 2, width, height};
     constexpr ui::Point Middle{0.5f, 0.5f};
-    return ui::Sprite::Create(std::move(texture), area, pivot.value_or(Middle), static_cast<float>(pixelsPerUnit));
+    return ui::Sprite::Create(std::move(texture), area, pivot.value_or(Middle), static_cast<float>(pixelsPerUnit),
+                              std::move(mesh));
 }
 
 ui::TexturePtr DestroySelf(ui::SpritePtr& sprite) {

@@ -20,7 +20,8 @@ Task<ui::SpritePtr> GetOneMaxSpriteFromPathAsync(engine::Path path);
 
 /// The largest rectangle in the middle of the texture whose width over its height is `radio`.
 ui::SpritePtr GetOneMaxSpriteFromTexture2D(ui::TexturePtr texture, float radio = 1,
-                                           std::optional<ui::Point> pivot = std::nullopt, int pixelsPerUnit = 100);
+                                           std::optional<ui::Point> pivot = std::nullopt, int pixelsPerUnit = 100,
+                                           ui::SpriteMesh mesh = {});
 
 // Pictures are shared, so destroying one is letting go of it: it is freed once no element shows it.
 

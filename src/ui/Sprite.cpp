@@ -90,11 +90,12 @@ SpritePtr Sprite::Create(TexturePtr texture) {
     return texture ? Create(texture, Whole(*texture)) : nullptr;
 }
 
-SpritePtr Sprite::Create(TexturePtr texture, Rect area, Point pivot, float pixelsPerUnit) {
-    return texture ? std::make_shared<const Sprite>(std::move(texture), area, pivot, pixelsPerUnit) : nullptr;
+SpritePtr Sprite::Create(TexturePtr texture, Rect area, Point pivot, float pixelsPerUnit, SpriteMesh mesh) {
+    if (!texture) return nullptr;
+    return std::make_shared<const Sprite>(std::move(texture), area, pivot, pixelsPerUnit, std::move(mesh));
 }
 
-Sprite::Sprite(TexturePtr texture, Rect area, Point pivot, float pixelsPerUnit)
-    : texture(std::move(texture)), area(area), pivot(pivot), pixelsPerUnit(pixelsPerUnit) {}
+Sprite::Sprite(TexturePtr texture, Rect area, Point pivot, float pixelsPerUnit, SpriteMesh mesh)
+    : texture(std::move(texture)), area(area), pivot(pivot), pixelsPerUnit(pixelsPerUnit), mesh(std::move(mesh)) {}
 
 }  // namespace ui

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Geometry.h"
 
@@ -41,6 +43,17 @@ private:
     std::unique_ptr<Pixels> pixels;
 };
 
+enum class SpriteMeshType { FullRect, Tight };
+
+/// How a sprite is to be turned into a mesh. An element draws the plain rectangle and needs none of it.
+struct SpriteMesh {
+    unsigned extrude = 0;
+    SpriteMeshType type = SpriteMeshType::Tight;
+    std::array<float, 4> border{};
+    bool generateFallbackPhysicsShape = false;
+    std::vector<TexturePtr> secondaryTextures{};
+};
+
 /// A rectangle of a texture: what an element shows as its background picture.
 /// `engine::LoadResource<ui::Sprite>(path)` gives the whole of a packaged picture.
 class Sprite {
@@ -50,21 +63,24 @@ public:
 
     /// No texture gives no sprite.
     static SpritePtr Create(TexturePtr texture);
-    static SpritePtr Create(TexturePtr texture, Rect area, Point pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+    static SpritePtr Create(TexturePtr texture, Rect area, Point pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+                            SpriteMesh mesh = {});
 
-    Sprite(TexturePtr texture, Rect area, Point pivot, float pixelsPerUnit);
+    Sprite(TexturePtr texture, Rect area, Point pivot, float pixelsPerUnit, SpriteMesh mesh);
 
     const TexturePtr& GetTexture() const { return texture; }
     /// In texture pixels.
     Rect Area() const { return area; }
     Point Pivot() const { return pivot; }
     float PixelsPerUnit() const { return pixelsPerUnit; }
+    const SpriteMesh& Mesh() const { return mesh; }
 
 private:
     TexturePtr texture;
     Rect area;
     Point pivot;
     float pixelsPerUnit;
+    SpriteMesh mesh;
 };
 
 }  // namespace ui

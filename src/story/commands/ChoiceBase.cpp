@@ -34,7 +34,7 @@ void ChoiceBase::PrepareLoad(LoadData& loadData, DateTime savedDeadline) {
         timed->ExpireInCatchUp(loadData);
         return;
     }
-    OfferGroupAgain();
+    TriggerAllPlayerChoice();
     timed->Rearm(savedDeadline);
     loadData.hasHalted = true;
     common::CatchUpLog::EndedEarly(*timed, loadData.ToString());
@@ -49,7 +49,7 @@ void ChoiceBase::LoadOver(LoadData& loadData) {
         return;
     }
 
-    OfferGroupAgain();
+    TriggerAllPlayerChoice();
     if (!timed) return;
     const TimeSpan remaining = timed->WaitTime() - loadData.leftTimeSpan;
     timed->Rearm(engine::Now() + remaining);
@@ -66,7 +66,7 @@ DateTime ChoiceBase::PlannedDeadline(DateTime start) {
     return timed ? start + timed->WaitTime() : DateTime::Max();
 }
 
-void ChoiceBase::OfferGroupAgain() {
+void ChoiceBase::TriggerAllPlayerChoice() {
     FlowchartMgr::instance->RecordPosition(*this, EProgress::Offering);
     // A condition may have changed since, but no member above the head was on offer.
     for (ChoiceBase* member : GetChoiceGroup()) {

@@ -33,7 +33,8 @@ protected:
 
 private:
     void Run() final;
-    void OfferGroupAgain();
+    /// Offers the group again, hidden options included.
+    void TriggerAllPlayerChoice();
 };
 
 }  // namespace story

@@ -7,7 +7,6 @@
 #include "story/commands/TimedWaits.h"
 #include "story/managers/FlowchartMgr.h"
 #include "story/managers/PlayerData.h"
-#include "story/managers/PlayerResMgr.h"
 #include "story/managers/TimeMgr.h"
 
 namespace story {
@@ -55,22 +54,6 @@ void Walk(LoadData& loadData) {
     }
 }
 
-/// Sends the walk to the run-out ending when the saved oxygen did not last until now, and answers whether it did.
-bool LoadCheckSpecialEnd(LoadData& loadData, const PlayerData& playerData) {
-    const TimeSpan lasted = PlayerResMgr::instance->GetO2PercentConsumedTime(playerData.o2Percent);
-    if (playerData.hasGameOver || loadData.leftTimeSpan <= lasted) return false;
-
-    auto& flowchartMgr = *FlowchartMgr::instance;
-    const auto ending = common::FlowchartPosInfo::StartOf(flowchartMgr.O2RunOutFlowchartName());
-    engine::Log("读取时获知氧气耗尽，触发氧气耗尽死亡结局。");  // the oxygen ran out meanwhile
-    if (!flowchartMgr.CanRun(ending)) return false;
-
-    flowchartMgr.SetGameHasOver(true);
-    loadData.WalkOnFrom(*flowchartMgr.LoadCommand(ending));
-    loadData.Spend(lasted);
-    return true;
-}
-
 /// Sets where the walk begins.
 void Prepare(LoadData& loadData, OziraCommand& saved, DateTime savedDeadline) {
     if (saved.IsEnabled() && savedDeadline != DateTime::Min()) {
@@ -94,7 +77,8 @@ Task<> HandleFlowchartLoad(OziraCommand& saved, DateTime savedDeadline, const Pl
     engine::Log("### 存档关键数据：上次退出保存时间：{0}, 当前时间：{1}, 预约Command跳转时间：{2}",  // saved, now, due
                 loadData.lastSaveTime, engine::Now(), savedDeadline);
 
-    if (!LoadCheckSpecialEnd(loadData, playerData)) Prepare(loadData, saved, savedDeadline);
+    const bool oxygenRanOut = FlowchartMgr::instance->LoadCheckSpecialEnd(loadData, playerData);
+    if (!oxygenRanOut) Prepare(loadData, saved, savedDeadline);
     if (loadData.hasHalted) co_return;
     CatchUpLog::WalkFrom(*loadData.newCommand, loadData.leftTimeSpan);
     Walk(loadData);

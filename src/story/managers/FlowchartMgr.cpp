@@ -197,6 +197,27 @@ void FlowchartMgr::OnUpdate() {
     InterruptToLoadNewFlowchart(o2RunOutFlowchartName, o2RunOutFlowchartName);
 }
 
+bool FlowchartMgr::LoadCheckSpecialEnd(LoadData& loadData, const PlayerData& playerData) {
+    return !playerData.hasGameOver && RunOutInCatchUp(loadData, playerData.o2Percent);
+}
+
+bool FlowchartMgr::LoadCheckSpecialEnd(LoadData& loadData) {
+    return !gameHasOver && RunOutInCatchUp(loadData, PlayerResMgr::instance->O2Percent());
+}
+
+bool FlowchartMgr::RunOutInCatchUp(LoadData& loadData, float o2Percent) {
+    const TimeSpan lasted = PlayerResMgr::instance->GetO2PercentConsumedTime(o2Percent);
+    if (loadData.leftTimeSpan <= lasted) return false;
+
+    engine::Log("读取时获知氧气耗尽，触发氧气耗尽死亡结局。");  // the oxygen ran out meanwhile
+    const auto ending = FlowchartPosInfo::StartOf(o2RunOutFlowchartName);
+    if (!CanRun(ending)) return false;
+    gameHasOver = true;
+    loadData.WalkOnFrom(*LoadCommand(ending));
+    loadData.Spend(lasted);
+    return true;
+}
+
 void FlowchartMgr::Initialize() {
     const auto& gameMgr = *GameMgr::instance;
     position = {common::Funcs::ResetFlowchartName(gameMgr.FirstFlowchartName()), gameMgr.FirstBlockName(), 0};

@@ -12,6 +12,7 @@
 namespace story {
 
 class OziraCommand;
+struct LoadData;
 
 /// How far the command at the story position has come. A save is true at any frame because the position always
 /// names a command whose effect is still to come, or says that it is over.
@@ -77,6 +78,11 @@ public:
     const std::string& O2RunOutFlowchartName() const { return o2RunOutFlowchartName; }
     void SetO2RunOutFlowchartName(std::string name) { o2RunOutFlowchartName = std::move(name); }
 
+    /// Sends the catch-up to the run-out ending when the saved oxygen did not last until now, and answers whether it
+    /// did. Without a record, it goes by the oxygen that there is now.
+    bool LoadCheckSpecialEnd(LoadData& loadData, const PlayerData& playerData);
+    bool LoadCheckSpecialEnd(LoadData& loadData);
+
     // Variables.
 
     const common::VariableDicTable& VariableDicTable() const { return variableDicTable; }
@@ -94,6 +100,7 @@ private:
     void OnUpdate() override;
 
     Task<> ExecuteAndForget(common::FlowchartPosInfo destination, int delayFrame);
+    bool RunOutInCatchUp(LoadData& loadData, float o2Percent);
     void WritePosition(PlayerData& playerData) const;
 
     /// Throws when it is missing or unreadable.

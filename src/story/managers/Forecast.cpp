@@ -10,7 +10,7 @@
 
 namespace story {
 
-std::vector<Forecast::Message> Forecast::UntilHalt() {
+std::vector<Forecast::Message> Forecast::GetAllMessageTimeToWaitUntilHalt() {
     auto& flowchartMgr = *FlowchartMgr::instance;
     OziraCommand* current = flowchartMgr.CommandIsExecuting();
     if (!current) {

@@ -20,7 +20,7 @@ public:
 
     /// Looks ahead from the story position. Only while the application is paused, when a jump to another flowchart
     /// leaves the running one alone.
-    static std::vector<Message> UntilHalt();
+    static std::vector<Message> GetAllMessageTimeToWaitUntilHalt();
 
     // For the commands that it looks at.
 

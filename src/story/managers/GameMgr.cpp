@@ -215,7 +215,7 @@ bool GameMgr::SendAndroidNotification() {
         engine::Log("FlowchartMgr实例为空，无法发送通知");  // no flowchart manager
         return false;
     }
-    const auto forecast = Forecast::UntilHalt();
+    const auto forecast = Forecast::GetAllMessageTimeToWaitUntilHalt();
     if (forecast.empty()) {
         engine::Log("MaxTime，不发送通知");  // the story waits for the player
         return false;

@@ -223,8 +223,7 @@ void MessageMgr::CancelInput() {
 
 void MessageMgr::OnUpdate() {
     if (!GameMgr::IsLoadOver() || !listeningTextField) return;
-    const bool isSubmitted = common::EnterWentDown();
-    if (isSubmitted && !listeningTextField.Value().empty()) FinishInput(listeningTextField.Value());
+    if (common::EnterWentDown() && !listeningTextField.Value().empty()) FinishInput(listeningTextField.Value());
 }
 
 void MessageMgr::FinishInput(std::string text) {

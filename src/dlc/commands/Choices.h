@@ -3,7 +3,7 @@
 #include "common/commands/Choices.h"
 #include "dlc/commands/DlcOziraCommand.h"
 #include "dlc/commands/WaitSignals.h"
-#include "dlc/managers/DlcMessageData.h"
+#include "dlc/managers/DlcMessageMgr.h"
 #include "dlc/managers/DlcTimeMgr.h"
 
 namespace dlc {

@@ -3,6 +3,7 @@
 #include "common/commands/FlowchartPosInfo.h"
 #include "common/commands/Jumps.h"
 #include "dlc/commands/DlcOziraCommand.h"
+#include "dlc/commands/Redirect.h"
 
 namespace dlc {
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     void Run() override;
+    void Jump(Playback playback);
 };
 
 /// Goes to the start of a flowchart: its block of the same name.

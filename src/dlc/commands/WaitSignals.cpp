@@ -1,0 +1,36 @@
+#include "dlc/commands/WaitSignals.h"
+
+#include "common/DesignerFormula.h"
+#include "common/INotifications.h"
+#include "dlc/managers/DlcLocalizationMgr.h"
+#include "dlc/screen/MainDlcUI.h"
+#include "engine/Application.h"
+
+namespace dlc {
+
+using common::DesignerFormula::ScheduleToastThres;
+using common::DesignerFormula::TimerAniShowThres;
+
+void ShowTimerFor(TimeSpan span, WaitStart start) {
+    const bool isLong = start == WaitStart::Live ? span >= TimerAniShowThres : span > TimerAniShowThres;
+    if (isLong) MainDlcUI::instance->ToggleTimerAni(true);
+}
+
+void ScheduleToastAfter(TimeSpan span, WaitStart start) {
+    if (start == WaitStart::Live && span <= ScheduleToastThres) return;
+    common::INotifications::Instance().ScheduleNotification(DlcLocalizationMgr::SendMsgToastTitle(),
+                                                            DlcLocalizationMgr::SendMsgToastContent(), span + 1s);
+}
+
+void LogRefusedWait(std::string_view prefix, WaitStart start) {
+    if (start == WaitStart::Rearmed) return engine::LogError("{}Register失败！", prefix);
+    engine::LogWarning("{}该WaitTime预约continue失败！已有预约continue的Command！", prefix);
+}
+
+void NotifyIfUnfocused() {
+    if (engine::App().IsFocused()) return;
+    common::INotifications::Instance().AddNotification(DlcLocalizationMgr::SendMsgToastTitle(),
+                                                       DlcLocalizationMgr::SendMsgToastContent());
+}
+
+}  // namespace dlc

@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 
 #include "app/Launch.h"
 #include "app/MainLoop.h"
+#include "app/StoryChecker.h"
 #include "common/PlatformTool.h"
 #include "engine/Audio.h"
 #include "engine/SystemInfo.h"
@@ -72,6 +75,22 @@ int Play(app::LaunchOptions options) {
     return EXIT_SUCCESS;
 }
 
+/// The listing goes to standard output and the problems to standard error, so that they can be had alone.
+int Check(const app::LaunchOptions& options) {
+    // Data assets name pictures, and decoding those takes the toolkit.
+    const ui::Toolkit toolkit{ui::Toolkit::Mode::OffScreen};
+    const engine::Application application;
+    engine::Service<engine::Folders>() = app::FoldersOf(options, Installation());
+
+    app::StoryChecker checker{std::cout, isatty(STDOUT_FILENO) ? app::TextStyle::Colored : app::TextStyle::Plain};
+    checker.CheckStories();
+
+    const auto& problems = checker.Problems();
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
+    std::cout << "Problems found: " << problems.size() << '\n';
+    return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int Main(app::CommandLine commandLine) {
     if (commandLine.TakeFlag("--help")) {
         fmt::print("usage: {} [OPTION]...\n{}", ProgramName(), Options);
@@ -83,9 +102,10 @@ int Main(app::CommandLine commandLine) {
     }
 
     app::LaunchOptions options{.scene = IsPhone() ? "StartScene" : "GameScene"};
+    const bool checkOnly = commandLine.TakeFlag("--check");
     options.TakeFrom(commandLine);
     commandLine.Finish();
-    return Play(options);
+    return checkOnly ? Check(options) : Play(options);
 }
 
 }  // namespace

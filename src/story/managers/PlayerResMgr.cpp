@@ -1,7 +1,6 @@
 #include "story/managers/PlayerResMgr.h"
 
 #include <cmath>
-#include <limits>
 
 #include "common/DesignerFormula.h"
 #include "engine/Scheduler.h"
@@ -23,6 +22,8 @@ constexpr double O2PerH2O = H2OToO2GeneratePerSecond / H2OToO2ConsumePerSecond;
 constexpr float EogCutOff = 0.99f;
 /// The energy bar rests when it is this near to the real energy.
 constexpr float ENGShowTolerance = 0.005f;
+/// Only a damaged save holds more.
+constexpr int HighestHeartRate = 999;
 
 constexpr TimeSpan UpdateResInterval = 50ms;
 constexpr TimeSpan UpdateHRInterval = 1s;
@@ -85,9 +86,7 @@ void PlayerResMgr::TryUpdateHeartRate(TimeSpan elapsed) {
 
 void PlayerResMgr::UpdateHeartRate() {
     const int step = heartRateFlucIsOn ? common::DesignerFormula::GetRandomHeartRateMod() : 0;
-    using Limits = std::numeric_limits<int>;  // the base may come from a save
-    heartRate =
-        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{heartRateBaseNum} + step, Limits::min(), Limits::max()));
+    heartRate = heartRateBaseNum + step;
     MainUI::instance->SetHeartRate(heartRate);
 }
 
@@ -170,7 +169,7 @@ Task<> PlayerResMgr::Load(PlayerData& playerData) {
     SetO2ConsumeFactor(playerData.o2ConsumeFactor);
     if (!playerData.hasGameOver) oxygen.Add(-CalculateO2Consume(playerData));
 
-    heartRateBaseNum = playerData.heartRateBaseNum;
+    heartRateBaseNum = std::clamp(playerData.heartRateBaseNum, 0, HighestHeartRate);
     heartRateFlucIsOn = playerData.heartRateFlucIsOn;
     UpdateHeartRate();
 }

@@ -38,6 +38,7 @@ ui::WindowOptions WindowOfThisBuild() {
     if (common::PlatformTool::IsPhone()) {
         window.width = PhoneWidth;
         window.height = PhoneHeight;
+        window.resizable = false;  // a phone's screens are laid out once
     }
     return window;
 }

@@ -17,6 +17,7 @@ struct WindowOptions {
     /// In device pixels; made smaller, in proportion, when the display is too small.
     int width = 960;
     int height = 960;
+    bool resizable = true;
 
     /// The display that an off-screen window pretends to be on.
     int displayWidth = 1920;

@@ -61,7 +61,8 @@ Surface::Surface(ui::Window& owner, const WindowOptions& options)
         requestActivate();
         QCoreApplication::processEvents();
     } else {
-        setMinimumSize(smallestWindow);
+        setMinimumSize(options.resizable ? smallestWindow : size());
+        if (!options.resizable) setMaximumSize(size());
         if (!options.icon.empty()) setIcon(LoadIcon(options.icon));
     }
     connect(this, &QWindow::activeChanged, this, [this] { Tell(this->owner.onFocus, isActive()); });

@@ -41,6 +41,8 @@ Scrim {
                 textColor: Theme.dimText
                 text: "聊天记录和当前进度将被清除。\n设置和已达成的结局会保留。"
             }
+            // First, so that it lies where the settings' restart button does: a double tap must not erase the story.
+            CardButton { objectName: "RestartNoBtn_ILocalize"; k: panel.k; text: "取消" }
             CardButton {
                 objectName: "RestartYesBtn_ILocalize"
                 k: panel.k
@@ -48,7 +50,6 @@ Scrim {
                 textColor: Theme.accentText
                 text: "重新开始"
             }
-            CardButton { objectName: "RestartNoBtn_ILocalize"; k: panel.k; text: "取消" }
         }
     }
 }

@@ -22,7 +22,7 @@ Box {
         anchors.verticalCenter: parent.verticalCenter
         x: Math.round(344 * strip.k)
         width: Math.round(204 * strip.k)
-        height: Math.round(width / 4)
+        height: Math.round(width / 2.8)
 
         Box { objectName: "Cardiogram"; anchors.fill: parent }
         Box { objectName: "CardiogramZero"; anchors.fill: parent }

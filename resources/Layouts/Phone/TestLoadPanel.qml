@@ -1,5 +1,4 @@
 import QtQuick
-import Ozira
 
 // Shortcuts into the story, for testers.
 Scrim {

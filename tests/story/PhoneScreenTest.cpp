@@ -205,7 +205,8 @@ TEST(PhoneDevices, ThePlusButtonUncoversTheSwitches) {
 }
 
 TEST(PhoneDevices, TheRadioIsTunedByDraggingItsPinAndNotByTappingTheScale) {
-    Game game{PhoneStory({"EnableRadioMusic: {musicId: 电台, initQuality: 0.5, finalPosPercentOffset: 0.25}"})};
+    Game game{PhoneStory(
+        {"ActivateRadio", "EnableRadioMusic: {musicId: 电台, initQuality: 0.5, finalPosPercentOffset: 0.25}"})};
     Tap(game, "PlusToggleBtn");
     Tap(game, "RADIOBtn");
     const float untuned = game.Sound().Volume("电台");
@@ -269,6 +270,17 @@ TEST(PhoneHighlights, TheFieldPulsesWheneverTheOptionsAreCoveredUntilOneIsSent) 
     Tap(game, "MessagePart");
     EXPECT_FALSE(Pulses(game, input));
     EXPECT_EQ(input.BackgroundColor(), engine::Color::White());
+}
+
+TEST(PhoneScreen, ABubbleWrapsOnlyWhenItsTextIsTooWide) {
+    const auto heightOf = [](std::string_view text) {
+        Game game{PhoneStory({fmt::format("OziraMessage: {{itemId: 1, messageText: {}}}", text)})};
+        AwaitOptions(game);
+        return game.Find("OziraMessageLabel").ResolvedHeight();
+    };
+    const float oneLine = heightOf("Yes");
+    EXPECT_EQ(heightOf("I made it back to the hut."), oneLine);
+    EXPECT_GT(heightOf("I made it back to the hut before the storm came over the ridge."), oneLine);
 }
 
 TEST(PhoneScreen, ATapMagnifiesAPictureAndAnotherClosesIt) {

@@ -17,8 +17,17 @@ Box {
 
     kind: Box.LabelKind
     textColor: Theme.text
-    implicitWidth: Math.min(Math.ceil(content.implicitWidth + 2 * horizontalPadding) + 1, maxWidth)
+    implicitWidth: Math.min(Math.ceil(unwrapped.implicitWidth + 2 * horizontalPadding) + 1, maxWidth)
     implicitHeight: Math.min(Math.ceil(content.implicitHeight + 2 * verticalPadding), maxHeight)
+
+    // A text that has once wrapped leaves the spaces at its breaks out of its implicit width, and so stays wrapped.
+    Text {
+        id: unwrapped
+        visible: false
+        text: content.text
+        textFormat: Text.PlainText
+        font: content.font
+    }
 
     Text {
         id: content

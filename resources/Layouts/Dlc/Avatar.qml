@@ -10,6 +10,7 @@ Box {
     radius: Math.round(width * 0.22)
     color: hasPicture ? "transparent" : Theme.track
     pictureFit: Box.Cover
+    pickable: false
 
     Box {
         anchors.fill: parent

@@ -6,16 +6,19 @@ import "."
 Box {
     id: entry
 
+    readonly property Grid list: parent as Grid
     readonly property real textLeft: Metrics.px(58)
 
     objectName: "CharacterBtnParent"
-    width: parent ? parent.width / parent.columns : 0
+    width: list ? list.width / list.columns : 0
     height: Metrics.px(58)
     color: "#2C2C2C"
 
     Button {
         objectName: "CharacterBtn"
         anchors.fill: parent
+        // The shown chat's button keeps its colour under the pointer.
+        veilColor: Qt.colorEqual(entry.color, Theme.accent) ? "transparent" : Theme.veil
     }
 
     Avatar {
@@ -23,7 +26,6 @@ Box {
         x: Metrics.px(10)
         anchors.verticalCenter: parent.verticalCenter
         width: 2 * Metrics.px(19)
-        pickable: false
     }
 
     Box {
@@ -33,19 +35,17 @@ Box {
         pickable: false
 
         Grid {
+            id: slots
+
+            readonly property real side: (avatar.width - spacing) / 2
+
             columns: 2
             spacing: 2 * Metrics.px(1)
 
-            Repeater {
-                model: 4
-
-                Avatar {
-                    required property int index
-                    objectName: "Avatar" + (index + 1)
-                    width: avatar.width / 2 - Metrics.px(1)
-                    pickable: false
-                }
-            }
+            Avatar { objectName: "Avatar1"; width: slots.side }
+            Avatar { objectName: "Avatar2"; width: slots.side }
+            Avatar { objectName: "Avatar3"; width: slots.side }
+            Avatar { objectName: "Avatar4"; width: slots.side }
         }
     }
 

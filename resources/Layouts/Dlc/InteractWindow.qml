@@ -6,7 +6,10 @@ import "."
 Box {
     id: view
 
-    readonly property real inputHeight: children.length > 1 ? children[1].height + options.padding : 0
+    // The field puts itself here.
+    property Item input
+    readonly property real optionsHeight: options.height
+    readonly property real inputHeight: input && input.parent === view ? input.height + options.padding : 0
 
     objectName: "PlayerInteractWindow"
     anchors.fill: parent
@@ -21,5 +24,15 @@ Box {
         spacing: Metrics.px(8)
         wheelScrolls: false
         scroller.concealed: true
+    }
+
+    Label {
+        anchors.fill: parent
+        visible: options.contentHeight === 0 && view.inputHeight === 0
+        horizontalAlignment: Text.AlignHCenter
+        text: "现在无需回复 Nothing to answer now"
+        fontSize: Metrics.px(12)
+        textColor: Theme.frame
+        pickable: false
     }
 }

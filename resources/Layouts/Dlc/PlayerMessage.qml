@@ -2,7 +2,7 @@ import Ozira
 
 // What the player says.
 SpokenMessage {
-    onRight: true
+    mirrored: true
     bubbleColor: Theme.accent
     bubbleTextColor: Theme.accentText
 }

@@ -6,7 +6,7 @@ import "."
 Box {
     id: message
 
-    property bool onRight: false
+    property bool mirrored: false
     property color bubbleColor: Theme.bubble
     property alias bubbleTextColor: bubble.textColor
     readonly property real inset: avatar.width + Metrics.px(10)
@@ -16,7 +16,7 @@ Box {
 
     Avatar {
         id: avatar
-        x: message.onRight ? message.width - width : 0
+        x: message.mirrored ? message.width - width : 0
         y: Metrics.px(2)
         width: Metrics.px(34)
 
@@ -30,10 +30,10 @@ Box {
     Label {
         id: name
         objectName: "NameLabel"
-        x: message.onRight ? message.width - message.inset - width : message.inset
+        x: message.mirrored ? message.width - message.inset - width : message.inset
         width: message.room
         height: Metrics.px(19)
-        horizontalAlignment: message.onRight ? Text.AlignRight : Text.AlignLeft
+        horizontalAlignment: message.mirrored ? Text.AlignRight : Text.AlignLeft
         fontSize: Metrics.px(11)
         textColor: Theme.dimText
         wraps: false
@@ -42,7 +42,7 @@ Box {
     Label {
         id: bubble
         objectName: "MessageLabel"
-        x: message.onRight ? message.width - message.inset - width : message.inset
+        x: message.mirrored ? message.width - message.inset - width : message.inset
         y: name.height + Metrics.px(1)
         maxWidth: message.room
         horizontalPadding: Metrics.px(11)

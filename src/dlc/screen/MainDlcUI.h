@@ -70,8 +70,6 @@ public:
 
     void InitCharacterSettingWindow();
     void OpenCharacterSetting(const std::string& characterKey, bool isPlayer);
-    /// Takes what is being typed into the panel as final.
-    void FinishEditing() const;
 
     static engine::Path PlayerAvatarSavePath() { return AvatarFile::Path(); }
     Task<> LoadPlayerAvatar();
@@ -118,12 +116,17 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    // The game saves at these two moments, after this component has had its turn.
+    void OnFocus(bool focused) override;
+    void OnQuit() override { FinishEditing(); }
 
     /// The button that is to get a badge. The shown window gets none, and loses those that it has.
     ElementInCharacterBtn* ButtonToMark(const std::string& windowKey);
     void ShowPreviews();
 
     void BindEditing(const ui::Button& edit, const ui::TextField& field, std::function<void(std::string)> store);
+    /// Takes what is being typed into the panel as final.
+    void FinishEditing() const;
     void ShowPinButtons() const;
     void ChooseAvatar();
     Task<> TakeChosenAvatar(std::vector<std::string> paths);

@@ -61,6 +61,10 @@ void MainDlcUI::OnUpdate() {
     if (common::EnterWentDown()) FinishEditing();
 }
 
+void MainDlcUI::OnFocus(bool focused) {
+    if (!focused) FinishEditing();
+}
+
 void MainDlcUI::FinishEditing() const {
     for (const ui::TextField& field : {NoteTextField, NameTextField, SignTextField}) field.Blur();
 }

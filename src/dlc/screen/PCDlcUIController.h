@@ -72,7 +72,7 @@ private:
     void ReplaceMessageView(const std::string& windowKey, const ui::ScrollView& view);
     void HideShownWindow();
 
-    ui::Template uiAsset = ui::Template::Load("Layouts/Dlc/Window");
+    ui::Template uiAsset = ui::Template::Load("Layouts/Dlc/MainWindow");
     engine::Handle<MainDlcUI> dlcUIMgr;
     ui::Element uiRoot;
     /// The title and the logo of the intro.

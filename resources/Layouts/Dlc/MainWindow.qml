@@ -36,13 +36,18 @@ Box {
         Box {
             id: interaction
 
-            // There is room for two options at all times, so that the chat seldom moves, and for more when needed.
-            readonly property real needed: visibleChildren.reduce((most, view) => Math.max(most, view.implicitHeight), 0)
+            // What the shown chat's options and input take.
+            readonly property real needed: {
+                let tallest = 0
+                for (let i = 0; i < visibleChildren.length; ++i)
+                    tallest = Math.max(tallest, visibleChildren[i].implicitHeight)
+                return tallest
+            }
 
             objectName: "PlayerInteractBar"
             anchors.bottom: parent.bottom
             width: parent.width
-            height: Math.min(Math.max(Metrics.px(110), needed), Math.round(parent.height * 0.42))
+            height: Math.min(Math.max(Metrics.px(64), needed), Math.round(parent.height * 0.42))
 
             Rectangle {
                 width: parent.width

@@ -6,16 +6,16 @@
 
 namespace common {
 
-MusicTrack::MusicTrack(const engine::Scope* owner, std::vector<std::string> folders)
-    : folders(std::move(folders)), changing(owner) {
-    source.loop = true;
-}
-
-std::shared_ptr<const engine::AudioClip> MusicTrack::FindClip(std::string_view musicId) const {
+std::shared_ptr<const engine::AudioClip> FindMusic(const std::vector<std::string>& folders, std::string_view musicId) {
     for (std::string path : folders) {
         if (auto clip = ResMgr::Load<engine::AudioClip>(path.append(musicId))) return clip;
     }
     return nullptr;
+}
+
+MusicTrack::MusicTrack(const engine::Scope* owner, std::vector<std::string> folders)
+    : folders(std::move(folders)), changing(owner) {
+    source.loop = true;
 }
 
 void MusicTrack::Change(std::string musicId) {
@@ -42,7 +42,7 @@ void MusicTrack::SetVolume(float newVolume) {
 Task<> MusicTrack::CrossFade() {
     if (source.IsPlaying()) co_await FadeTo(0);
 
-    source.SetClip(FindClip(id));
+    source.SetClip(FindMusic(folders, id));
     if (!source.Clip()) {
         engine::LogError("AudioMgr.Load当前背景音乐为空，无法播放！");  // there is no such track
         co_return;

@@ -5,6 +5,9 @@
 
 namespace common {
 
+/// The clip in the first of `folders` that has it, or null.
+std::shared_ptr<const engine::AudioClip> FindMusic(const std::vector<std::string>& folders, std::string_view musicId);
+
 /// The background music, which fades out and in when it changes.
 ///
 /// What is heard is the set volume times the fade. The two never disturb each other, so a track always ends up at
@@ -16,8 +19,6 @@ public:
 
     /// The track that plays, or is about to.
     const std::string& Id() const { return id; }
-    /// Null when no folder has it.
-    std::shared_ptr<const engine::AudioClip> FindClip(std::string_view musicId) const;
 
     void Change(std::string musicId);
     /// Takes a saved track without playing it yet.

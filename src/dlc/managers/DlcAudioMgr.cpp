@@ -15,7 +15,7 @@ std::vector<std::string> MusicFolders() {
 DlcAudioMgr::DlcAudioMgr() : SingletonMono(MusicFolders()) {}
 
 std::shared_ptr<const engine::AudioClip> DlcAudioMgr::FindMusic(std::string_view musicId) {
-    return common::MusicTrack{nullptr, MusicFolders()}.FindClip(musicId);
+    return common::FindMusic(MusicFolders(), musicId);
 }
 
 void DlcAudioMgr::Save(DlcPermanentData& settings) {

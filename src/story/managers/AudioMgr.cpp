@@ -13,7 +13,7 @@ namespace story {
 using common::ResourcesPathConfig::MusicPathPrefix;
 
 std::shared_ptr<const engine::AudioClip> LoadMusic(std::string_view musicId) {
-    return common::ResMgr::Load<engine::AudioClip>(fmt::format("{}{}", MusicPathPrefix, musicId));
+    return common::FindMusic({MusicPathPrefix}, musicId);
 }
 
 AudioMgr::AudioMgr() : SingletonMono(std::vector{MusicPathPrefix}) {

@@ -68,6 +68,7 @@ ui::Element Option(const Game& game, int index) {
 
 TEST(PhoneTab, RisesAtATapOnTheFieldAndSinksAtATapOnTheChat) {
     Game game{PhoneStory()};
+    AwaitOptions(game);
     EXPECT_NEAR(Bottom(game.Find("Tab")), ScreenHeight, 0.1);
     EXPECT_FALSE(game.Hands().CanReach(Option(game, 0)));
 
@@ -101,6 +102,7 @@ TEST(PhoneTab, RisingBringsTheNewestMessageIntoView) {
 
 TEST(PhoneTab, PreviewsTheLastOptionTappedAndSendsItOnce) {
     Game game{PhoneStory()};
+    AwaitOptions(game);
     EXPECT_TRUE(Shows(game, "InputFlashCursor"));
     Tap(game, "TabMessage");
     const auto unchosen = Option(game, 0).BackgroundColor();
@@ -162,6 +164,7 @@ TEST(PhoneTab, RefusesASensitiveWordAndKeepsTheTextForEditing) {
     game.Click("TabSendBtn");
 
     EXPECT_THAT(game.Chat().Texts(), ElementsAre("小林子"));
+    AwaitOptions(game);
     game.Click("TabMessage");
     game.Hands().Type("more");
     EXPECT_EQ(Caption(game), " ");
@@ -305,6 +308,7 @@ TEST(PhoneScreen, TheSkipButtonAppearsWhenTheStorySaysAndEndsAWait) {
     EXPECT_FALSE(Shows(Game{PhoneStory()}, "TestSkipBtn"));
 
     Game game{PhoneStory({"SetSkipBtn: {state: true}"})};
+    AwaitOptions(game);
     game.Choose("Go");
     game.Run(10s);
     game.ReopenAfter(1min);

@@ -64,7 +64,12 @@ void Build(engine::Application& application) {
 }  // namespace
 
 engine::SceneDefinition GameScene() {
-    return {Build};
+    // Only the phone's start screen loads this scene in the background.
+    engine::SceneDefinition scene{Build};
+    for (const auto* layout : {"ChatScreen", "OziraMessage", "PlayerMessage", "SystemMessage", "PlayerChoice"}) {
+        scene.preloads.emplace_back([layout] { ui::Template::Load(std::string{"Layouts/Phone/"} + layout); });
+    }
+    return scene;
 }
 
 }  // namespace app

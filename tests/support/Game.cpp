@@ -163,6 +163,7 @@ void Game::Type(std::string_view text) {
 
 void Game::Click(std::string_view name) {
     RequirePlayer();
+    Window().Settle();
     const auto named = Window().Root().FindAll(name);
     if (named.empty()) throw ImpossibleAction(fmt::format("there is no element \"{}\"", name));
 

@@ -159,6 +159,7 @@ public:
 
     template <class T = ui::Element>
     T Find(std::string_view name) const {
+        Window().Settle();  // a new bubble is an element only once it is laid out
         return Window().Root().Find<T>(name);
     }
 

@@ -35,6 +35,11 @@ void WaitTimeForCondition::Run() {
     Continue();
 }
 
+void WaitTimeForCondition::EndWait() {
+    if (EntersBody()) return GoOn();
+    IsExecuting() ? OnOvertimeAndFalse() : OnOverTimeAndFalseInExecuting();
+}
+
 bool WaitTimeForCondition::GoOnAfterEndedWait() {
     EndWait();
     return true;

@@ -22,8 +22,10 @@ public:
     DlcOziraCommand* GetNextEndWaitTimeForCondition() const;
 
     /// The wait is over, one way or the other.
-    void EndWait() { EntersBody() ? GoOn() : OnOvertimeAndFalse(); }
+    void EndWait();
+    /// Both leave the body out: for a wait that was entered, and for one that the catch-up has re-armed.
     void OnOvertimeAndFalse() { JumpTo(CommandAfterBody()); }
+    void OnOverTimeAndFalseInExecuting() { JumpTo(GetNextEndWaitTimeForCondition()); }
 
     bool GoOnAfterEndedWait() override;
     void LoadOver(DlcLoadData& data) override;

@@ -64,6 +64,8 @@ public:
 
     /// The command was saved without a deadline. If that means that it had ended, goes on live and says so.
     virtual bool GoOnAfterEndedWait() { return false; }
+    /// It has become its window's pending command: the moment at which it would have been entered.
+    virtual void LoadReached() {}
     /// Once, on the command with which a window enters the catch-up.
     virtual void PrepareLoad(DlcLoadData& data);
     /// What the command does when the walk passes it or halts at it.

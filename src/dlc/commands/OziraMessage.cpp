@@ -73,7 +73,7 @@ std::vector<OziraMessage::Bubble> OziraMessage::Compose() {
 
 // The speaker is split off before variables are put in, so that a colon which the player typed is only text.
 std::vector<OziraMessage::Bubble> OziraMessage::ComposeText() {
-    std::vector<Bubble> bubbles;
+    std::vector<Bubble> composed;
     TimeSpan typedAfter;
     int textIndex = 0;
     for (const std::string& line : SplitToMessages(messageText)) {
@@ -83,23 +83,22 @@ std::vector<OziraMessage::Bubble> OziraMessage::ComposeText() {
         for (std::string& piece : SplitToMessages(Substitute(GetFlowchart(), text))) {
             typedAfter += TimeSpan::FromSeconds(std::max(pace.WaitBefore(piece), 0.f));
             message.text = std::move(piece);
-            bubbles.push_back({message, typedAfter});
+            composed.push_back({message, typedAfter});
         }
     }
-    return bubbles;
+    return composed;
 }
 
 void OziraMessage::Run() {
     RegisterCommandInfo();
-    std::vector<Bubble> bubbles = Compose();
+    if (!headStart) bubbles = Compose();
     if (bubbles.empty()) {
         return engine::LogError("{}中的{}{}", GetFlowchart().Name(), ParentBlock().Name(), MissingPictureText());
     }
-    Spawn(Type(std::move(bubbles), std::exchange(headStart, {})));
+    Spawn(Type(std::exchange(headStart, std::nullopt).value_or(TimeSpan::Zero())));
 }
 
-Task<> OziraMessage::Type(std::vector<Bubble> bubbles, TimeSpan alreadyTyped) {
-    TimeSpan typed = alreadyTyped;
+Task<> OziraMessage::Type(TimeSpan typed) {
     for (const Bubble& bubble : bubbles) {
         if (bubble.typedAfter > typed) {
             const DateTime end = engine::Now() + (bubbles.back().typedAfter - typed);
@@ -135,30 +134,29 @@ void OziraMessage::KeepSentBubbles() {
 }
 
 void OziraMessage::LoadToDo(DlcLoadData& data) {
-    std::vector<Bubble> bubbles = Compose();
     if (bubbles.empty()) return engine::LogError("{}", MissingPictureText());
-    for (Bubble& bubble : bubbles) Post(std::move(bubble.message), data.Clock());
+    for (const Bubble& bubble : bubbles) Post(bubble.message, data.Clock());
     KeepSentBubbles();
     RegisterCommandInfo();
 }
 
-TimeSpan OziraMessage::TimeTyped(const DlcLoadData& data, const std::vector<Bubble>& bubbles) {
+TimeSpan OziraMessage::TimeTyped(const DlcLoadData& data) {
+    if (bubbles.empty()) return TimeSpan::Zero();
     const TimeSpan whole = data.hasSavedDeadline ? bubbles.back().typedAfter : GetOverallTimeConsumed();
     return whole - data.NewCommandLeftTime;
 }
 
 // The last bubble is always left to be typed: the story must not run on live while other windows are being re-armed.
 void OziraMessage::LoadOver(DlcLoadData& data) {
-    if (const auto bubbles = Compose(); !bubbles.empty()) {
-        const TimeSpan typed = std::max(TimeTyped(data, bubbles) + data.LeftTimeSpan(), TimeSpan::Zero());
+    if (!bubbles.empty()) {
+        const TimeSpan typed = std::max(TimeTyped(data) + data.LeftTimeSpan(), TimeSpan::Zero());
         headStart = std::min(typed, bubbles.back().typedAfter - Moment);
     }
     ExecuteFromHere();
 }
 
 void OziraMessage::LoadStopped(DlcLoadData& data) {
-    const auto bubbles = Compose();
-    const TimeSpan typed = bubbles.empty() ? TimeSpan::Zero() : TimeTyped(data, bubbles);
+    const TimeSpan typed = TimeTyped(data);
     if (typed <= TimeSpan::Zero()) return;
     for (const Bubble& bubble : bubbles) {
         if (bubble.typedAfter <= typed) Post(bubble.message, data.Clock());

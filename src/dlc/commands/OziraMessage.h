@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/commands/Messages.h"
 #include "dlc/commands/DlcOziraCommand.h"
 #include "dlc/managers/DlcMessageData.h"
@@ -18,6 +20,7 @@ public:
     TimeSpan GetOverallTimeConsumed() override;
     void UpdateReminderState() override;
 
+    void LoadReached() override { bubbles = Compose(); }
     void LoadToDo(DlcLoadData& data) override;
     void LoadOver(DlcLoadData& data) override;
     void LoadStopped(DlcLoadData& data) override;
@@ -36,14 +39,17 @@ private:
     std::vector<Bubble> Compose();
     std::vector<Bubble> ComposeText();
 
-    Task<> Type(std::vector<Bubble> bubbles, TimeSpan alreadyTyped);
+    Task<> Type(TimeSpan typed);
     void Post(DlcMessageData message, DateTime sendTime);
     void KeepSentBubbles();
     /// How long the character has been typing by the replay clock.
-    TimeSpan TimeTyped(const DlcLoadData& data, const std::vector<Bubble>& bubbles);
+    TimeSpan TimeTyped(const DlcLoadData& data);
 
+    /// As the variables stood when the story reached the command.
+    std::vector<Bubble> bubbles;
     std::vector<DlcMessageData> sent;
-    TimeSpan headStart;  // for the next entry: the typing time that the catch-up has covered
+    /// Set when the next entry takes over from the catch-up: the typing time that has been covered.
+    std::optional<TimeSpan> headStart;
 };
 
 }  // namespace dlc

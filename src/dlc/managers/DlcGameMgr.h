@@ -22,9 +22,13 @@ public:
     /// Without a data asset of the scene's own, "DlcGameMgrData" serves.
     void Fields(auto& field) { field("dlcGameMgrData", dlcGameMgrData); }
 
-    /// Start-up has finished. No per-frame duty of the story runs before.
+    /// Start-up has finished. The per-frame duties wait for it.
     bool GameLoadOver() const { return gameLoadOver; }
     engine::Event<> OnGameLoadOver;
+
+    /// Whether waits and delayed changes are served. A saved story does not stop for the intro: its characters type
+    /// on behind it, and would overtake whatever fell due meanwhile.
+    bool KeepsTime() const { return gameLoadOver || hasCaughtUp; }
 
     /// The window that is shown.
     std::optional<std::string> NowKey;
@@ -98,6 +102,7 @@ private:
 
     std::shared_ptr<const common::DlcGameMgrData> dlcGameMgrData;
     bool gameLoadOver = false;
+    bool hasCaughtUp = false;
     Progress progressState = Progress::Loading;
     bool isSavePending = false;
     std::int64_t frameOfLastSaveRequest = -1;

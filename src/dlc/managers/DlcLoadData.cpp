@@ -9,6 +9,7 @@ void DlcLoadData::MoveTo(DlcOziraCommand& command) {
     newCommand = command;
     NewCommandLeftTime = command.GetOverallTimeConsumed();
     hasSavedDeadline = false;
+    command.LoadReached();
 }
 
 std::string DlcLoadData::ToString() const {

@@ -64,6 +64,7 @@ void DlcMessageMgr::ConfirmChoice(const std::string& windowKey, const Reply& rep
         reply.targetBlock->GetFlowchart().Spawn(ChoiceCallBlock(windowKey, readingTime, reply.targetBlock));
     } else {
         engine::LogWarning("未配置目标跳转Block！跳转失败！");  // the option leads nowhere
+        DlcTimeMgr::instance->SetCommandContinueTime(windowKey, DlcTimeMgr::StoryRanOut);
     }
     DlcGameMgr::instance->DelayToSave();
 }

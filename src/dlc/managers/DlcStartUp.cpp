@@ -128,6 +128,7 @@ void DlcGameMgr::CatchUp(const DlcProgressData& progress, const std::vector<Rest
     catchUp = replay;
     for (const RestoredWindow& window : windows) replay.AddSaved(window);
     replay.HandleFlowchartsLoad();
+    hasCaughtUp = true;
 }
 
 void DlcGameMgr::StopCatchUp() {

@@ -110,9 +110,9 @@ std::string DlcTimeMgr::SubDateTimeVariable(std::string_view text) {
     return common::SubDateTimeVariable(text);
 }
 
-// After a pause or the intro, much can be due in one frame. Its order decides which branches are taken.
+// After a pause, much can be due in one frame. Its order decides which branches are taken.
 void DlcTimeMgr::OnUpdate() {
-    if (!DlcGameMgr::instance->GameLoadOver()) return;
+    if (!DlcGameMgr::instance->KeepsTime()) return;
     const DateTime now = engine::Now();
 
     for (const std::string& key : WaitingWindows()) {

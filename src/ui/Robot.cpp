@@ -13,9 +13,9 @@
 namespace ui {
 namespace {
 
-constexpr int dragSteps = 8;
+constexpr int DragSteps = 8;
 /// Slow enough that a view which is let go of does not glide on.
-constexpr quint64 millisecondsPerEvent = 150;
+constexpr quint64 MillisecondsPerEvent = 150;
 
 Qt::MouseButton QtButton(PointerButton button) {
     switch (button) {
@@ -35,10 +35,10 @@ struct KeyCode {
 
 KeyCode CodeOf(Robot::Key key) {
     switch (key) {
-        case Robot::Key::LeftShift: return {Qt::Key_Shift, keysym::leftShift};
-        case Robot::Key::RightShift: return {Qt::Key_Shift, keysym::rightShift};
-        case Robot::Key::LeftAlt: return {Qt::Key_Alt, keysym::leftAlt};
-        case Robot::Key::RightAlt: return {Qt::Key_Alt, keysym::rightAlt};
+        case Robot::Key::LeftShift: return {Qt::Key_Shift, keysym::LeftShift};
+        case Robot::Key::RightShift: return {Qt::Key_Shift, keysym::RightShift};
+        case Robot::Key::LeftAlt: return {Qt::Key_Alt, keysym::LeftAlt};
+        case Robot::Key::RightAlt: return {Qt::Key_Alt, keysym::RightAlt};
         case Robot::Key::Return: return {Qt::Key_Return};
         case Robot::Key::KeypadEnter: return {Qt::Key_Enter, 0, Qt::KeypadModifier};
         case Robot::Key::Backspace: break;
@@ -54,7 +54,7 @@ void Send(Window& window, QEvent& event) {
 void SendMouse(Window& window, QEvent::Type type, Point position, Qt::MouseButton button, Qt::MouseButtons held) {
     const QPointF at = ToQt(position);
     QMouseEvent event{type, at, at, window.Native().mapToGlobal(at), button, held, Qt::NoModifier};
-    event.setTimestamp(window.Native().robotMilliseconds += millisecondsPerEvent);
+    event.setTimestamp(window.Native().robotMilliseconds += MillisecondsPerEvent);
     Send(window, event);
 }
 
@@ -107,8 +107,8 @@ void Robot::Release(Point position, PointerButton button) {
 void Robot::Drag(Point from, Point to) {
     Move(from);
     Press(from);
-    for (int step = 1; step <= dragSteps; ++step) {
-        const float part = static_cast<float>(step) / dragSteps;
+    for (int step = 1; step <= DragSteps; ++step) {
+        const float part = static_cast<float>(step) / DragSteps;
         Move({std::lerp(from.x, to.x, part), std::lerp(from.y, to.y, part)});
     }
     Release(to);

@@ -8,8 +8,8 @@
 namespace ui {
 namespace {
 
-constexpr float referenceDpi = 96;
-constexpr float usualRefreshRate = 60;
+constexpr float ReferenceDpi = 96;
+constexpr float UsualRefreshRate = 60;
 
 QSize DisplaySize() {
     const WindowOptions usual;
@@ -34,7 +34,7 @@ int Screen::Height() {
 
 float Screen::Dpi() {
     const Surface* surface = Surface::Current();
-    return referenceDpi * (surface ? static_cast<float>(surface->Scale()) : 1);
+    return ReferenceDpi * (surface ? static_cast<float>(surface->Scale()) : 1);
 }
 
 int Screen::DisplayWidth() {
@@ -47,7 +47,7 @@ int Screen::DisplayHeight() {
 
 float Screen::RefreshRate() {
     const Surface* surface = Surface::Current();
-    return surface ? static_cast<float>(surface->screen()->refreshRate()) : usualRefreshRate;
+    return surface ? static_cast<float>(surface->screen()->refreshRate()) : UsualRefreshRate;
 }
 
 void Screen::SetResolution(int width, int height) {

@@ -12,12 +12,12 @@ namespace ui {
 namespace {
 
 /// Room for any camera's photograph, at four bytes a pixel.
-constexpr int largestMegabytes = 256;
-constexpr qint64 mostPixels = qint64{largestMegabytes} * 1024 * 1024 / 4;
+constexpr int LargestMegabytes = 256;
+constexpr qint64 MostPixels = qint64{LargestMegabytes} * 1024 * 1024 / 4;
 
 void RequireUsable(QSize size) {
     if (size.isEmpty()) throw std::runtime_error{"it is empty"};
-    if (qint64{size.width()} * size.height() > mostPixels) throw std::runtime_error{"it is too large"};
+    if (qint64{size.width()} * size.height() > MostPixels) throw std::runtime_error{"it is too large"};
 }
 
 std::unique_ptr<Pixels> DecodeDrawing(const QByteArray& bytes) {
@@ -29,7 +29,7 @@ std::unique_ptr<Pixels> DecodeDrawing(const QByteArray& bytes) {
 
 std::unique_ptr<Pixels> DecodeBitmap(QByteArray bytes) {
     QBuffer buffer{&bytes};
-    QImageReader::setAllocationLimit(largestMegabytes);
+    QImageReader::setAllocationLimit(LargestMegabytes);
     QImageReader reader{&buffer};
     reader.setAutoTransform(true);
     if (reader.size().isValid()) RequireUsable(reader.size());

@@ -10,7 +10,7 @@ namespace ui {
 namespace {
 
 /// An avatar shows in the list, in a group's mosaic, on bubbles and in a panel at the same time.
-constexpr size_t keptRenditions = 4;
+constexpr size_t KeptRenditions = 4;
 
 void Multiply(QImage& image, QRgb tint) {
     for (int y = 0; y < image.height(); ++y) {
@@ -53,7 +53,7 @@ QImage Pixels::Render(const Rendition& rendition) {
     if (rendition.tint != Rendition{}.tint) Multiply(image, rendition.tint);
     if (rendition.radii != Radii{}) image = Rounded(image, rendition.radii);
 
-    if (renditions.size() == keptRenditions) renditions.erase(renditions.begin());
+    if (renditions.size() == KeptRenditions) renditions.erase(renditions.begin());
     renditions.emplace_back(rendition, image);
     return image;
 }

@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-constexpr float pixelsPerWheelStep = 100;
+constexpr float PixelsPerWheelStep = 100;
 
 Box* PickIn(QQuickItem& item, QPointF position) {
     auto* box = qobject_cast<Box*>(&item);
@@ -139,7 +139,7 @@ void PointerRouter::Wheel(QPointF position, float steps) {
     for (const Element& element : hovered) {
         if (!element.Is(Kind::ScrollView) || !Read<bool>(element.Native(), "wheelScrolls")) continue;
         const Scroller scroller = element.As<ScrollView>().VerticalScroller();
-        scroller.SetValue(scroller.Value() - steps * pixelsPerWheelStep);
+        scroller.SetValue(scroller.Value() - steps * PixelsPerWheelStep);
         return;
     }
 }

@@ -8,7 +8,7 @@ namespace ui {
 namespace {
 
 /// A view makes an item for each inserted row that may be in sight; beyond a screenful, starting over is cheaper.
-constexpr int mostRowsInserted = 64;
+constexpr int MostRowsInserted = 64;
 
 void Fill(const Element& bubble, const MessageRow& row) {
     Label label = bubble.TryFind<Label>("MessageLabel");
@@ -31,7 +31,7 @@ void Fill(const Element& bubble, const MessageRow& row) {
 void RowCounter::SetCount(int value) {
     const int added = value - count;
     if (added == 0) return;
-    if (added > 0 && added <= mostRowsInserted) {
+    if (added > 0 && added <= MostRowsInserted) {
         beginInsertRows({}, 0, added - 1);
         count = value;
         endInsertRows();

@@ -12,8 +12,8 @@ void qml_register_types_Ozira_Native();
 namespace ui {
 namespace {
 
-constexpr std::string_view layoutExtensions[] = {".qml"};
-constexpr std::string_view baseStyleSheet = "Layouts/Ozira/StyleSheet";
+constexpr std::string_view LayoutExtensions[] = {".qml"};
+constexpr std::string_view BaseStyleSheet = "Layouts/Ozira/StyleSheet";
 
 // Like Qt's own application object, there is one for the process.
 Runtime* current = nullptr;
@@ -45,7 +45,7 @@ Runtime* Runtime::Current() {
 }
 
 Blueprint* Runtime::Compile(std::string_view path) {
-    const auto found = engine::Resources::Find(path, layoutExtensions);
+    const auto found = engine::Resources::Find(path, LayoutExtensions);
     if (!found) {
         engine::LogError("There is no layout \"{}\"", path);
         return nullptr;
@@ -55,7 +55,7 @@ Blueprint* Runtime::Compile(std::string_view path) {
     Blueprint*& blueprint = compiled[file];
     if (!blueprint) {
         // The base types are the module "Ozira", a folder of Layouts/.
-        if (const auto base = engine::Resources::Find(baseStyleSheet, layoutExtensions)) {
+        if (const auto base = engine::Resources::Find(BaseStyleSheet, LayoutExtensions)) {
             qml.addImportPath(Absolute(base->file.parent_path().parent_path()));
         }
         blueprint = new Blueprint{&qml, QUrl::fromLocalFile(file), QQmlComponent::PreferSynchronous};
@@ -74,7 +74,7 @@ void Runtime::ApplyStyleSheet(std::string_view path) {
 }
 
 void Runtime::ResetStyleSheet() {
-    if (hasStyleSheet) ApplyStyleSheet(baseStyleSheet);
+    if (hasStyleSheet) ApplyStyleSheet(BaseStyleSheet);
     hasStyleSheet = false;
 }
 

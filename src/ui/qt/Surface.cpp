@@ -16,9 +16,9 @@
 namespace ui {
 namespace {
 
-constexpr QSize smallestWindow{200, 320};
+constexpr QSize SmallestWindow{200, 320};
 /// Left free on the display for the window's title bar, in layout pixels.
-constexpr int titleBarHeight = 40;
+constexpr int TitleBarHeight = 40;
 
 Runtime& RequireRuntime() {
     Runtime* runtime = Runtime::Current();
@@ -61,7 +61,7 @@ Surface::Surface(ui::Window& owner, const WindowOptions& options)
         requestActivate();
         QCoreApplication::processEvents();
     } else {
-        setMinimumSize(options.resizable ? smallestWindow : size());
+        setMinimumSize(options.resizable ? SmallestWindow : size());
         if (!options.resizable) setMaximumSize(size());
         if (!options.icon.empty()) setIcon(LoadIcon(options.icon));
     }
@@ -118,7 +118,7 @@ void Surface::ResizeTo(QSize devicePixels) {
 void Surface::ResizeWithinDisplay(QSize devicePixels) {
     if (offScreen) return ResizeTo(devicePixels);
 
-    const QSize room = (screen()->availableSize() - QSize{0, titleBarHeight}) * Scale();
+    const QSize room = (screen()->availableSize() - QSize{0, TitleBarHeight}) * Scale();
     if (devicePixels.boundedTo(room) != devicePixels) devicePixels.scale(room, Qt::KeepAspectRatio);
     if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) setWindowStates(Qt::WindowNoState);
     ResizeTo(devicePixels);

@@ -80,7 +80,7 @@ TEST_F(RealDesktop, IsPlayedByMouseAndKeyboardAndKeepsItsChatOverSigterm) {
             display.Click(window, reply.x, reply.y);
             if (Eventually([&] { return Saved(text); }, std::chrono::seconds{1})) return true;
             display.Xdotool({"windowfocus", "--sync", window, "key", "ctrl+a", "type", "Ada"});
-            display.Xdotool({"key", "ctrl+a", "type", "Ada\n"});
+            display.Xdotool({"key", "ctrl+a", "A", "d", "a", "Return"});
             return Saved(text);
         });
     };

@@ -38,6 +38,7 @@ Box {
         horizontalAlignment: Text.AlignHCenter
         pickable: false
         wraps: false
+        text: "--"
     }
 
     Rectangle {

@@ -168,7 +168,8 @@ TEST(CatchUp, ADynamicWaitGoesByTheHourAtWhichTheStoryReachedIt) {
 }
 
 TEST(CatchUp, ReplayedMessagesAreDatedWhenTheyFellDue) {
-    Game game{Windows({{"A", {Wait(20min), Say("one\ntwo"), Wait(1h), Say("three"), Forever}}}).At({2027, 3, 1, 10, 0, 0})};
+    Game game{
+        Windows({{"A", {Wait(20min), Say("one\ntwo"), Wait(1h), Say("three"), Forever}}}).At({2027, 3, 1, 10, 0, 0})};
     game.ReopenAfter(9h);
     Texts shown;
     for (const auto& bubble : game.Chat("A").messages) shown.push_back(bubble.text);
@@ -221,7 +222,8 @@ TEST(CatchUp, WhatFallsDueDuringTheIntroKeepsItsOrder) {
 }
 
 TEST(CatchUp, AnAuthoringLoopStopsOnlyItsWindow) {
-    Game game{Windows({{"A", {Wait(1min), Goto("loop")}, {{"loop", {Goto("loop")}}}}, {"B", {Wait(2min), Say("b"), Forever}}})};
+    Game game{Windows(
+        {{"A", {Wait(1min), Goto("loop")}, {{"loop", {Goto("loop")}}}}, {"B", {Wait(2min), Say("b"), Forever}}})};
     game.ReopenAfter(1h);
     EXPECT_TRUE(TookError("took no story time"));
     EXPECT_THAT(game.Chat("B").Texts(), ElementsAre("b"));

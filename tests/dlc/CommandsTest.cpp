@@ -26,14 +26,16 @@ TEST(Messages, BubblesComeOneByOneAndSurviveAReopeningInBetween) {
 
 TEST(Messages, TheSpeakerComesFromTheAuthoredLine) {
     for (const bool replayed : {false, true}) {
-        Game game{Windows({{"Switchboard", {WaitFor("x", 1, 1h), EndWait, Say("Hi {$name}\nPell：{$name}：cut"), Forever}},
-                           {"A", {AskName, Wait(1min), Add("x", 1), Forever}}})};
+        Game game{
+            Windows({{"Switchboard", {WaitFor("x", 1, 1h), EndWait, Say("Hi {$name}\nPell：{$name}：cut"), Forever}},
+                     {"A", {AskName, Wait(1min), Add("x", 1), Forever}}})};
         game.ShowWindow("A");
         game.Type("Eve：ha");
         replayed ? game.ReopenAfter(2min) : Pass(game, 2min);
         const auto shown = game.Chat("Switchboard").messages;
-        EXPECT_THAT(std::vector(shown.begin() + 1, shown.end()),
-                    ElementsAre(Bubble{"Character", "Ozira", "Hi Eve：ha", ""}, Bubble{"Character", "Pell", "Eve：ha", ""}));
+        EXPECT_THAT(
+            std::vector(shown.begin() + 1, shown.end()),
+            ElementsAre(Bubble{"Character", "Ozira", "Hi Eve：ha", ""}, Bubble{"Character", "Pell", "Eve：ha", ""}));
     }
 }
 
@@ -45,9 +47,20 @@ TEST(Messages, AMissingPictureStopsItsWindow) {
 
 TEST(Choices, AGroupOffersTheSameOptionsLiveAndAfterReopening) {
     const auto option = [](const char* text) { return Option(text, "end"); };
-    const Commands group = {If("x", 1), If("y", 0), option("nested in a false branch"), EndIf, Say("no"), EndIf,
-                            If("y", 0), option("first"), Else, Say("no"), option("other branch"), EndIf,
-                            "PlayerChoice: {text: disabled, targetBlock: end, enabled: false}", option("last")};
+    const Commands group = {If("x", 1),
+                            If("y", 0),
+                            option("nested in a false branch"),
+                            EndIf,
+                            Say("no"),
+                            EndIf,
+                            If("y", 0),
+                            option("first"),
+                            Else,
+                            Say("no"),
+                            option("other branch"),
+                            EndIf,
+                            "PlayerChoice: {text: disabled, targetBlock: end, enabled: false}",
+                            option("last")};
     Game game{Windows({{"A", group, {{"end", {Forever}}}}})};
     EXPECT_THAT(game.Chat("A").options, ElementsAre("first", "last"));
     game.ReopenAfter(1h);
@@ -55,7 +68,8 @@ TEST(Choices, AGroupOffersTheSameOptionsLiveAndAfterReopening) {
 }
 
 TEST(Choices, AnAnswerCancelsTheDefault) {
-    Game game{Windows({{"A", {Option("go", "go"), Default(1min, "no")}, {{"go", {Say("gone")}}, {"no", {Say("no")}}}}})};
+    Game game{
+        Windows({{"A", {Option("go", "go"), Default(1min, "no")}, {{"go", {Say("gone")}}, {"no", {Say("no")}}}}})};
     game.ReopenAfter(10s);
     game.ShowWindow("A");
     game.Choose("go");
@@ -84,7 +98,9 @@ TEST(Waits, WhatFellDueDuringAPauseIsServedInOrder) {
 TEST(Waits, OnlyLongOnesAreAnnouncedLiveButAllThatAreRearmed) {
     struct Toasts final : common::INotifications {
         void AddNotification(std::string_view, std::string_view) override { ++shown; }
-        void ScheduleNotification(std::string_view, std::string_view, TimeSpan delay) override { delays.push_back(delay); }
+        void ScheduleNotification(std::string_view, std::string_view, TimeSpan delay) override {
+            delays.push_back(delay);
+        }
         void RemoveAllNotifications() override {}
 
         int shown = 0;
@@ -108,8 +124,9 @@ TEST(Waits, OnlyLongOnesAreAnnouncedLiveButAllThatAreRearmed) {
 
 TEST(Effects, MusicAndTheSkipPermissionHoldLiveAndReplayed) {
     for (const bool replayed : {false, true}) {
-        Game game{Windows({{"A", {Wait(1min), "ChangeBGMusic: {musicId: 暗涌}", "ConfigPlayerSkip: {setValue: false}",
-                                  Wait(1h), Add("x", 1), Forever}},
+        Game game{Windows({{"A",
+                            {Wait(1min), "ChangeBGMusic: {musicId: 暗涌}", "ConfigPlayerSkip: {setValue: false}",
+                             Wait(1h), Add("x", 1), Forever}},
                            {"B", {Wait(1h), Add("y", 1), Forever}}})};
         replayed ? game.ReopenAfter(2min) : Pass(game, 2min);
         EXPECT_EQ(dlc::DlcAudioMgr::instance->NowBGMusicId(), "暗涌");
@@ -127,10 +144,11 @@ TEST(Variables, ADelayedValueIsWorkedOutWhenItsCommandRuns) {
     const auto delayed = [](std::string_view pair, std::string_view setOperator) {
         return fmt::format("SetVariableDelay: {{waitSeconds: 20, anyVar: {{{}}}, setOperator: {}}}", pair, setOperator);
     };
-    Game game{Windows({{"A", {Add("x", 10), Add("y", 7), delayed("variable: x, value: 5", "Add"),
-                              delayed("variable: y, value: 0", "Divide"),
-                              delayed("variable: name, value: 'was {$x}'", "Assign"),
-                              delayed("variable: name, value: a", "Add"), Add("x", 10), Forever}}})};
+    Game game{
+        Windows({{"A",
+                  {Add("x", 10), Add("y", 7), delayed("variable: x, value: 5", "Add"),
+                   delayed("variable: y, value: 0", "Divide"), delayed("variable: name, value: 'was {$x}'", "Assign"),
+                   delayed("variable: name, value: a", "Add"), Add("x", 10), Forever}}})};
     EXPECT_TRUE(TookError("SetOperator not supported"));
     game.ReopenAfter(0s);
     EXPECT_EQ(IntOf(game, "x"), 20);
@@ -139,7 +157,8 @@ TEST(Variables, ADelayedValueIsWorkedOutWhenItsCommandRuns) {
 }
 
 TEST(Variables, AStoryCanTellThePlatform) {
-    const auto setup = Windows({{"A", {"If: {conditions: [{variable: IS_MOBILE_ADAPT, value: true}]}", Add("x", 1), EndIf}}});
+    const auto setup =
+        Windows({{"A", {"If: {conditions: [{variable: IS_MOBILE_ADAPT, value: true}]}", Add("x", 1), EndIf}}});
     EXPECT_EQ(IntOf(Game{setup}, "x"), 0);
     EXPECT_EQ(IntOf(Game{setup.OnPhone()}, "x"), 1);
 }

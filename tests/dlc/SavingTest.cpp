@@ -15,14 +15,14 @@ using testing::IsEmpty;
 
 /// Within a few seconds it passes every kind of moment at which a window is between two things.
 support::GameSetup BusyStory() {
-    const Chart first{"A",
-                      {Add("x", 1), If("x", 1), Option("go", "go"), Default(1h, "no"), Else, Say("no"), EndIf},
-                      {{"go", {Wait(1s), Add("x", 1), Say("one\ntwo", 100ms), Open("B"), GotoChart("A_2")}},
-                       {"no", {Say("no")}}}};
-    return Windows({first},
-                   {{"A_2", {WaitFor("y", 1, 1h), Add("x", 1), Say("held", 100ms), EndWait}},
-                    {"B", {Add("x", 1), SetAfter(1s, "y", 1), Option("stay", "end"), Default(1s, "end")},
-                     {{"end", {If("y", 7), Else, Say("left", 100ms), Add("x", 1), EndIf}}}}});
+    const Chart first{
+        "A",
+        {Add("x", 1), If("x", 1), Option("go", "go"), Default(1h, "no"), Else, Say("no"), EndIf},
+        {{"go", {Wait(1s), Add("x", 1), Say("one\ntwo", 100ms), Open("B"), GotoChart("A_2")}}, {"no", {Say("no")}}}};
+    return Windows({first}, {{"A_2", {WaitFor("y", 1, 1h), Add("x", 1), Say("held", 100ms), EndWait}},
+                             {"B",
+                              {Add("x", 1), SetAfter(1s, "y", 1), Option("stay", "end"), Default(1s, "end")},
+                              {{"end", {If("y", 7), Else, Say("left", 100ms), Add("x", 1), EndIf}}}}});
 }
 
 /// Plays it at few frames a second, so that every frame can be tried, and closes it before frame `closeAt`.
@@ -94,7 +94,8 @@ TEST(Saving, AWaitThatWasSavedWithoutADeadlineHadEnded) {
         SCOPED_TRACE(start.front());
         Game game{Windows({{"A", start, {{"end", {Say("end")}}}}})};
         game.Quit();
-        EditProgress(game, [](auto& progress) { progress.Window("A").commandToContinueTime = DateTime::Max().ToString(); });
+        EditProgress(game,
+                     [](auto& progress) { progress.Window("A").commandToContinueTime = DateTime::Max().ToString(); });
         game.Open();
         EXPECT_EQ(game.Chat("A").Texts(), said);
     }
@@ -162,7 +163,8 @@ TEST(Saving, ARecordThatCannotBeLoadedGivesWayToItsBackup) {
         [](auto& progress) { progress.windowKeyIsDeadDic.isDead.clear(); },
         [](auto& progress) { progress.delayedVariableChanges.front().valueType = "colour"; },
     };
-    Game game{Windows({{"A", {Add("x", 1), SetAfter(9h, "y", 1), Option("go", "end")}, {{"end", {Say("kept"), Forever}}}}})};
+    Game game{
+        Windows({{"A", {Add("x", 1), SetAfter(9h, "y", 1), Option("go", "end")}, {{"end", {Say("kept"), Forever}}}}})};
     game.ShowWindow("A");
     game.Choose("go");
     game.ReopenAfter(1min);

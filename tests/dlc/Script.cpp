@@ -101,7 +101,8 @@ std::string GotoChart(const std::string& chartName) {
 }
 
 std::string Open(const std::string& chartName) {
-    return fmt::format("StartAnCharacterChart: {{targetFlowchartName: {0}, targetBlockName: {0}}}", FullName(chartName));
+    return fmt::format("StartAnCharacterChart: {{targetFlowchartName: {0}, targetBlockName: {0}}}",
+                       FullName(chartName));
 }
 
 std::string Stop(const std::string& window) {

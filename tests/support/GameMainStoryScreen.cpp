@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/Json.h"
 #include "story/managers/AudioMgr.h"
 #include "story/managers/FlowchartMgr.h"
@@ -35,14 +37,17 @@ bool TabTakesText(const Game& game) {
     return field && !field.ReadOnly();
 }
 
+bool EndsAtTheScreensFoot(const Game& game, std::string_view name) {
+    const ui::Rect place = game.Find(name).WorldRect();
+    return std::abs(place.y + place.height - game.Window().Root().ResolvedHeight()) < 0.01f;
+}
+
 /// Taps a control of the phone's tab that brings `area` into view, unless it is there.
 void Lift(Game& game, std::string_view area, std::string_view control) {
-    const auto isUp = [&] {
-        const ui::Element element = game.Find(area);
-        const ui::Rect place = element.WorldRect();
-        return element.IsShown() && place.y + place.height <= game.Window().Root().ResolvedHeight() + 0.5f;
-    };
-    if (isUp()) return;
+    const auto isUp = [&] { return EndsAtTheScreensFoot(game, "Down"); };
+    // A tab that is moving takes no taps.
+    game.RunUntil([&] { return isUp() || EndsAtTheScreensFoot(game, "Tab"); }, LiftTime);
+    if (isUp() && game.Find(area).IsShown()) return;
     game.Click(control);
     game.RunUntil(isUp, LiftTime);
     game.Frames(2);

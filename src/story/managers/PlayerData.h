@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/Enumerations.h"
-#include "common/commands/VariableTables.h"
 #include "common/commands/FlowchartPosInfo.h"
+#include "common/commands/VariableTables.h"
 #include "story/managers/MessageData.h"
 #include "story/screen/UISaveData.h"
 

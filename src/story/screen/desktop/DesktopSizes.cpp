@@ -57,9 +57,9 @@ void SizeWindow(const ui::Element& window, ui::Size reference, Factors factors) 
 }
 
 void SizePanels(const ui::Element& root, Factors factors) {
-    for (const char* name : {"BGMLabel", "RadioLabel", "SoundLabel", "FontSizeTitle", "ChineseToggle", "EnglishToggle",
-                             "DarkToggle", "LightToggle", "IsPlayInBackToggle", "SmallFontToggle", "MiddleFontToggle",
-                             "LargeFontToggle"}) {
+    for (const char* name :
+         {"BGMLabel", "RadioLabel", "SoundLabel", "FontSizeTitle", "ChineseToggle", "EnglishToggle", "DarkToggle",
+          "LightToggle", "IsPlayInBackToggle", "SmallFontToggle", "MiddleFontToggle", "LargeFontToggle"}) {
         root.Find(name).SetFontSize(Setting_Refer_4K * factors.font);
     }
     for (const char* name :

@@ -1,6 +1,7 @@
 #include "ui/FileDialog.h"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QWindow>
 
 #include "engine/Log.h"
@@ -20,7 +21,9 @@ QString NameFilter(const FileFilter& filter) {
 }  // namespace
 
 struct FileDialog::Shown {
-    QFileDialog dialog;
+    ~Shown() { delete dialog; }
+
+    QPointer<QFileDialog> dialog{new QFileDialog};
 };
 
 FileDialog::FileDialog() = default;
@@ -28,10 +31,10 @@ FileDialog::FileDialog() = default;
 FileDialog::~FileDialog() = default;
 
 void FileDialog::Open(const OpenFileRequest& request, Answer answer) {
-    if (shown && shown->dialog.isVisible()) return shown->dialog.activateWindow();
+    if (shown && shown->dialog && shown->dialog->isVisible()) return shown->dialog->activateWindow();
 
     shown = std::make_unique<Shown>();
-    QFileDialog& dialog = shown->dialog;
+    QFileDialog& dialog = *shown->dialog;
     dialog.setWindowTitle(ToQt(request.title));
     if (!request.directory.empty()) dialog.setDirectory(ToQt(request.directory));
     dialog.setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -44,6 +47,8 @@ void FileDialog::Open(const OpenFileRequest& request, Answer answer) {
         if (result == QDialog::Accepted) {
             for (const QString& path : dialog.selectedFiles()) paths.push_back(path.toStdString());
         }
+        // A closed dialog that is still reading a folder would pop its list of completions up over the game.
+        dialog.deleteLater();
         engine::LogFailureOf([&] { answer(std::move(paths)); });
     });
 

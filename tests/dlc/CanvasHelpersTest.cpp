@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "dlc/screen/canvas/AdvancedDraggableButton.h"
+#include "dlc/screen/canvas/LimitWindowSize.h"
 #include "dlc/screen/canvas/MaskCheck.h"
 #include "dlc/screen/canvas/OutlineEx.h"
-#include "engine/Input.h"
+#include "support/OffScreen.h"
 #include "support/Sandbox.h"
+#include "ui/Robot.h"
 #include "ui/Screen.h"
+#include "ui/Window.h"
 
 namespace dlc {
 namespace {
@@ -26,7 +29,10 @@ protected:
     }
 
     void Point(Vector2 at, bool isDown) {
-        engine::Service<engine::Input>().ReportPointer({at.x, static_cast<float>(ui::Screen::Height()) - at.y, isDown});
+        const ui::Point place{at.x, static_cast<float>(ui::Screen::Height()) - at.y};
+        ui::Robot hands{window};
+        hands.Move(place);
+        if (std::exchange(wasDown, isDown) != isDown) isDown ? hands.Press(place) : hands.Release(place);
         sandbox.Frames();
     }
 
@@ -40,7 +46,11 @@ protected:
         return link;
     }
 
+    static void SetUpTestSuite() { support::StartOffScreenToolkit(); }
+
     support::Sandbox sandbox;
+    ui::Window window{{.title = "Test", .icon = "", .width = 800, .height = 600}};
+    bool wasDown = false;
     Rectangle& root = sandbox.app.AddObject("Canvas").Add<Rectangle>();
     Canvas& canvas = root.Host().Add<Canvas>();
 };
@@ -63,6 +73,19 @@ TEST_F(CanvasHelpers, ADraggedElementKeepsItsGripAndStaysOrReturns) {
     Point({500, 500}, false);
     EXPECT_EQ(card.Parent(), &slot);
     EXPECT_EQ(card.WorldPosition(), (Vector3{100, 100}));
+}
+
+TEST_F(CanvasHelpers, AResizeIsTakenBackOnTheAxisWhereTheLimitsOverlap) {
+    auto& limit = root.Host().Add<LimitWindowSize>();
+    limit.leftLimitRT = Place({0, 0}, {10, 10});
+    limit.rightLimitRT = Place({9, 0}, {10, 10});
+    limit.bottomLimitRT = Place({100, 0}, {10, 10});
+    limit.topLimitRT = Place({100, 10}, {10, 10});  // these two only touch
+
+    window.Resize(500, 400);
+    sandbox.Frames();
+    EXPECT_EQ(ui::Screen::Width(), 800);
+    EXPECT_EQ(ui::Screen::Height(), 400);
 }
 
 TEST_F(CanvasHelpers, ALineRunsFromEdgeToEdgeThroughTheMiddle) {

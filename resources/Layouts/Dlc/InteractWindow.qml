@@ -13,7 +13,7 @@ Box {
 
     objectName: "PlayerInteractWindow"
     anchors.fill: parent
-    implicitHeight: options.implicitHeight + inputHeight
+    implicitHeight: (options.contentHeight > 0 ? options.implicitHeight : options.padding) + inputHeight
 
     ScrollView {
         id: options

@@ -145,6 +145,13 @@ TEST(DesktopScreen, TheMenuRestartsOnlyWhenConfirmedAndQuits) {
     EXPECT_TRUE(!game.IsOpen() || game.App().HasQuit());
 }
 
+TEST(DesktopScreen, OnlyABannedSwitchIsDimmed) {
+    Game game{support::Story("blocks: {1-1: [ActivateEOG, {WaitTime: {waitHours: 1}}]}")};
+    game.Run(1s);
+    EXPECT_EQ(game.Find("EOGBtn").Opacity(), 1);
+    EXPECT_LT(game.Find("EHBtn").Opacity(), 0.5f);
+}
+
 TEST(DesktopScreen, ThePinFollowsADragUntilItEndsOrLeavesTheCard) {
     Game game{Talk()};
     MainUI& screen = *MainUI::instance;

@@ -4,6 +4,7 @@
 #include "story/managers/AudioMgr.h"
 #include "story/managers/GameMgr.h"
 #include "story/managers/LocalizationMgr.h"
+#include "story/managers/PlayerInteractMgr.h"
 #include "story/screen/ScreenBindings.h"
 #include "story/screen/desktop/DesktopPanels.h"
 #include "story/screen/desktop/DesktopSizes.h"
@@ -17,6 +18,7 @@ using common::ELanguage;
 
 /// A full bar's share of its parent's height.
 constexpr float FullBarPercent = 91.5f;
+constexpr float BannedOpacity = 0.45f;
 
 struct Look {
     UITheme theme;
@@ -31,6 +33,12 @@ constexpr Look Looks[] = {
 
 ui::Document& DocumentOf(const engine::Component& controller) {
     return *engine::Handle{controller.Host().Find<ui::Document>()};
+}
+
+/// A switch that the story has banned is dimmed. It still takes a click, which its device then ignores.
+void ShowWhetherAllowed(const ui::Element& button, bool allowed) {
+    const float opacity = allowed ? 1 : BannedOpacity;
+    if (button.Opacity() != opacity) button.SetOpacity(opacity);
 }
 
 }  // namespace
@@ -178,6 +186,11 @@ void PCUIController::OnUpdate() {
     const bool isMagnifying = uiMgr->ImageMask.Displayed();
     if (resized || (isMagnifying && !wasMagnifying)) DoUpdate();
     wasMagnifying = isMagnifying;
+
+    const PlayerInteractMgr& devices = *PlayerInteractMgr::instance;
+    ShowWhetherAllowed(uiMgr->EOGButton, devices.EOGCanInteract());
+    ShowWhetherAllowed(uiMgr->EHButton, devices.EHCanInteract());
+    ShowWhetherAllowed(uiMgr->RadioButton, devices.RadioCanInteract());
 }
 
 }  // namespace story

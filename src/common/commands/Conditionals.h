@@ -16,7 +16,10 @@ void LogIncompleteConditions(const StoryCommand& command);
 template <class Base>
 class ConditionalCommand : public Base {
 public:
-    void Fields(flowchart::FieldReader& field) override { condition.Fields(field); }
+    void Fields(flowchart::FieldReader& field) override {
+        Base::Fields(field);
+        condition.Fields(field);
+    }
 
     bool EvaluateCondition() {
         this->RefreshDynamicVariables();

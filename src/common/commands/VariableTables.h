@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,7 +73,7 @@ public:
 
 private:
     std::vector<Entry> entries;
-    std::unordered_map<std::string, std::size_t> indexByKind[std::variant_size_v<flowchart::Value>];
+    std::array<std::unordered_map<std::string, std::size_t>, std::variant_size_v<flowchart::Value>> indexByKind;
 };
 
 /// Sets a variable that the program provides, if the flowchart declares it.

@@ -4,11 +4,6 @@
 
 namespace dlc {
 
-void WaitTimeForCondition::Fields(flowchart::FieldReader& field) {
-    FixedWaitCommand::Fields(field);
-    ConditionalCommand::Fields(field);
-}
-
 std::string WaitTimeForCondition::GetSummary() const {
     if (!HasNeededProperties()) return "【等待某个条件达成】Error:No variable selected";
     return "【等待某个条件达成】等待" + wait.Describe() + condition.Describe();

@@ -10,7 +10,6 @@ class WaitTimeForCondition final : public common::ConditionalCommand<FixedWaitCo
 public:
     static constexpr engine::Color ButtonColor{0, 1, 1, 1};
 
-    void Fields(flowchart::FieldReader& field) override;
     std::string GetSummary() const override;
     engine::Color GetButtonColor() const override { return ButtonColor; }
     bool CheckValid() override { return !IsLast() && GetNextEndWaitTimeForCondition(); }

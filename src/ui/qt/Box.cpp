@@ -50,7 +50,7 @@ bool Box::Is(Kind wanted) const {
 
 void Box::Own(Box& tree) {
     adopted.removeIf([&](const QPointer<Box>& known) { return !known || known->parent() != this || known == &tree; });
-    adopted.append(&tree);
+    adopted.emplaceBack(&tree);
     tree.setParent(this);
 }
 

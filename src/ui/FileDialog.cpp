@@ -1,7 +1,6 @@
 #include "ui/FileDialog.h"
 
 #include <QFileDialog>
-#include <QPointer>
 #include <QWindow>
 
 #include "engine/Log.h"
@@ -21,9 +20,8 @@ QString NameFilter(const FileFilter& filter) {
 }  // namespace
 
 struct FileDialog::Shown {
-    ~Shown() { delete dialog; }
-
-    QPointer<QFileDialog> dialog{new QFileDialog};
+    /// Null once it has been answered.
+    std::unique_ptr<QFileDialog> dialog = std::make_unique<QFileDialog>();
 };
 
 FileDialog::FileDialog() = default;
@@ -42,15 +40,16 @@ void FileDialog::Open(const OpenFileRequest& request, Answer answer) {
     for (const FileFilter& filter : request.filters) filters << NameFilter(filter);
     dialog.setNameFilters(filters);
 
-    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog, answer = std::move(answer)](int result) {
+    const auto finish = [this, &dialog, answer = std::move(answer)](int result) {
         std::vector<std::string> paths;
         if (result == QDialog::Accepted) {
             for (const QString& path : dialog.selectedFiles()) paths.push_back(path.toStdString());
         }
         // A closed dialog that is still reading a folder would pop its list of completions up over the game.
-        dialog.deleteLater();
+        shown->dialog.release()->deleteLater();
         engine::LogFailureOf([&] { answer(std::move(paths)); });
-    });
+    };
+    QObject::connect(&dialog, &QDialog::finished, &dialog, finish, Qt::SingleShotConnection);
 
     dialog.setWindowModality(Qt::WindowModal);
     dialog.winId();  // makes the native window, which can then be tied to the game's

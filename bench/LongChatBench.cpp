@@ -34,24 +34,31 @@ double CatchUpSeconds(const support::GameSetup& setup) {
     Game game{setup};
     CloseUntilAllIsDue(game);
     game.Launch();
-    flowchart::Flowchart::Load("MyPrefabs/Flowchart/1-1", story::StoryCommands());
+    if (setup.scene == "GameScene") flowchart::Flowchart::Load("MyPrefabs/Flowchart/1-1", story::StoryCommands());
 
     double seconds = 0;
     while (!game.IsLoaded()) {
         const double frame = SecondsFor([&] { game.Frames(1); });
-        if (story::MainUI::instance->MessageWindow.Count() > 0) seconds += frame;
+        if (game.Window().Root().TryFind<ui::MessageList>().Count() > 0) seconds += frame;
     }
     return seconds;
 }
 
-const bool catchUp = Register("CatchUp", [](Figures& figures) {
-    const auto trial = [](support::GameSetup setup) -> Trial {
-        return [setup = std::move(setup)] { return CatchUpSeconds(setup); };
-    };
-    const auto best = BestOf(
-        5, {trial(WrittenOutStory(Many)), trial(WrittenOutStory(Many / 10)), trial(WrittenOutStory(Many).OnPhone())});
+Trial CatchUp(support::GameSetup setup) {
+    return [setup = std::move(setup)] { return CatchUpSeconds(setup); };
+}
+
+const bool mainCatchUp = Register("CatchUpOfTheMainStory", [](Figures& figures) {
+    const auto best = BestOf(5, {CatchUp(WrittenOutStory(Many)), CatchUp(WrittenOutStory(Many / 10)),
+                                 CatchUp(WrittenOutStory(Many).OnPhone())});
     figures.Ratio("10,000 messages and changes against 1,000", best[0], best[1], 12);
     figures.Ratio("the phone against the desktop", best[2], best[0], 1.5);
+});
+
+// On the phone, the second story replays no time.
+const bool dlcCatchUp = Register("CatchUpOfTheSecondStory", [](Figures& figures) {
+    const auto best = BestOf(10, {CatchUp(LoopingDlcStory(Many)), CatchUp(LoopingDlcStory(Many / 10))});
+    figures.Ratio("10,000 messages and changes against 1,000", best[0], best[1], 12);
 });
 
 struct ChatCosts {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view FilePrefix = "LogSaver";
 constexpr std::string_view FileExtension = ".txt";
-constexpr std::size_t InitialCapacity = 1 << 20;
+constexpr std::size_t PageSize = 1 << 20;
 
 /// The number in the name of a run's file; nothing for any other file.
 std::optional<std::int64_t> TicksInName(std::string_view name) {
@@ -59,8 +59,7 @@ std::string_view LabelOf(engine::LogLevel level) {
 void LogSaver::OnCreate() {
     engine::LogFailureOf([&] { ClearOldLogs(); });
     awakeTicks = engine::Now().Ticks();
-    buffer.reserve(InitialCapacity);
-    buffer += Header(engine::Service<engine::SystemInfo>());
+    Keep(Header(engine::Service<engine::SystemInfo>()));
 
     // Services can be looked up on the main thread only, and entries come from any.
     const engine::Clock& clock = engine::Service<engine::Clock>();
@@ -93,14 +92,21 @@ void LogSaver::Append(const engine::LogEntry& entry, DateTime time) {
                                    time.Day(), time.Hour(), time.Minute(), entry.text);
     if (entry.level != engine::LogLevel::Message) text += entry.StackTrace() + "\n";
     text += "\n";
+    Keep(text);
+}
 
+void LogSaver::Keep(std::string_view text) {
     const std::scoped_lock guard{lock};
-    buffer += text;
+    if (buffer.empty() || buffer.back().size() + text.size() > PageSize) buffer.emplace_back().reserve(PageSize);
+    buffer.back() += text;
 }
 
 std::string LogSaver::Text() const {
     const std::scoped_lock guard{lock};
-    return buffer;
+    std::string whole;
+    whole.reserve(buffer.size() * PageSize);
+    for (const std::string& page : buffer) whole += page;
+    return whole;
 }
 
 void LogPauseAndQuitSaver::OnPause(bool paused) {

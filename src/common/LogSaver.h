@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -24,11 +25,13 @@ private:
     void OnCreate() override;
     void ClearOldLogs() const;
     void Append(const engine::LogEntry& entry, DateTime time);
+    void Keep(std::string_view text);
     std::string Text() const;
 
     std::int64_t awakeTicks = 0;
     mutable std::mutex lock;
-    std::string buffer;
+    /// In pages, so that the many lines of a long catch-up never make it move what it holds.
+    std::vector<std::string> buffer;
     std::optional<engine::LogObserver> observer;  // last, so that it stops before the buffer goes
 };
 

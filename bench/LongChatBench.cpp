@@ -1,5 +1,7 @@
 // Saving, catching up, posting and scrolling, measured in the harness.
 
+#include <malloc.h>
+
 #include "Figures.h"
 #include "Stories.h"
 #include "flowchart/Flowchart.h"
@@ -36,6 +38,8 @@ double CatchUpSeconds(const support::GameSetup& setup) {
     game.Launch();
     if (setup.scene == "GameScene") flowchart::Flowchart::Load("MyPrefabs/Flowchart/1-1", story::StoryCommands());
 
+    // As in a fresh process, all memory is new. Otherwise only the shorter story would fit into what is left over.
+    malloc_trim(0);
     double seconds = 0;
     while (!game.IsLoaded()) {
         const double frame = SecondsFor([&] { game.Frames(1); });
@@ -49,7 +53,7 @@ Trial CatchUp(support::GameSetup setup) {
 }
 
 const bool mainCatchUp = Register("CatchUpOfTheMainStory", [](Figures& figures) {
-    const auto best = BestOf(5, {CatchUp(WrittenOutStory(Many)), CatchUp(WrittenOutStory(Many / 10)),
+    const auto best = BestOf(8, {CatchUp(WrittenOutStory(Many)), CatchUp(WrittenOutStory(Many / 10)),
                                  CatchUp(WrittenOutStory(Many).OnPhone())});
     figures.Ratio("10,000 messages and changes against 1,000", best[0], best[1], 12);
     figures.Ratio("the phone against the desktop", best[2], best[0], 1.5);

@@ -50,7 +50,14 @@ public:
     template <class T>
     void Write(const std::vector<T>& values) {
         Open('[');
-        for (const T& value : values) Write(value);
+        const std::size_t start = text.size();
+        std::size_t written = 0;
+        for (const T& value : values) {
+            Write(value);
+            // Room for the rest of a long list, judged by its start, saves copying megabytes as the text grows.
+            if (++written == SampleLength)
+                text.reserve(start + (text.size() - start) / written * values.size() * 3 / 2);
+        }
         Close(']');
     }
 
@@ -68,6 +75,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t SampleLength = 100;
+
     void Key(std::string_view key);
     void Open(char bracket);
     void Close(char bracket);

@@ -10,17 +10,13 @@ void MessageList::Append(MessageRow row) const {
     if (RowFeed* feed = RowFeed::Of(Native())) feed->Append(std::move(row));
 }
 
-void MessageList::Reserve(int count) const {
-    if (RowFeed* feed = RowFeed::Of(Native())) feed->Reserve(static_cast<size_t>(std::max(count, 0)));
-}
-
 void MessageList::RemoveNewest(int count) const {
     RowFeed* feed = RowFeed::Of(Native());
     if (feed && count > 0) feed->Truncate(static_cast<size_t>(std::max(Count() - count, 0)));
 }
 
-const std::vector<MessageRow>& MessageList::Rows() const {
-    static const std::vector<MessageRow> none;
+const std::deque<MessageRow>& MessageList::Rows() const {
+    static const std::deque<MessageRow> none;
     const RowFeed* feed = RowFeed::Of(Native());
     return feed ? feed->Rows() : none;
 }

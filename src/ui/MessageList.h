@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "ui/ScrollView.h"
 #include "ui/Template.h"
@@ -40,12 +40,12 @@ public:
     static constexpr Kind kind = Kind::MessageList;
     using ScrollView::ScrollView;
 
-    /// Takes constant time: the view learns of all new rows at once, before it is next laid out.
+    /// Takes constant time, and moves no other row: the view learns of all new rows at once, before it is next laid
+    /// out.
     void Append(MessageRow row) const;
-    void Reserve(int count) const;
     void RemoveNewest(int count) const;
     /// Oldest first.
-    const std::vector<MessageRow>& Rows() const;
+    const std::deque<MessageRow>& Rows() const;
     int Count() const { return static_cast<int>(Rows().size()); }
 
     /// Makes the bubbles in view again, for when something has changed that `dress` reads.

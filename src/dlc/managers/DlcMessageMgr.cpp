@@ -101,7 +101,6 @@ void DlcMessageMgr::ShowRecord(const std::string& windowKey) {
 
     auto& screen = *MainDlcUI::instance;
     const ui::MessageList chat = screen.PcDlcUI().GetCharacterMessageWindow(windowKey);
-    chat.Reserve(chat.Count() + static_cast<int>(messages.size()));
     for (DlcMessageData message : messages) AddBubble(chat, message);
     screen.UpdateLastMessageLabel(windowKey, Preview(windowKey, messages.back()));
 }

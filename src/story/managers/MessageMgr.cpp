@@ -105,7 +105,6 @@ void MessageMgr::SaveMessage(const std::vector<MessageData>& messagesSent) {
 
 void MessageMgr::ShowRecord() {
     const auto& messages = messageRecord->Messages();
-    MainUI::instance->MessageWindow.Reserve(static_cast<int>(messages.size()));
     for (const MessageData& message : messages) {
         if (message.messageType == EMessageType::Text) {
             AddBubble(message);

@@ -4,7 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QQuickItem>
-#include <vector>
+#include <deque>
 
 #include "engine/Scope.h"
 #include "ui/MessageList.h"
@@ -38,8 +38,7 @@ public:
     static RowFeed* Of(const Box* list);
 
     QObject* Model() { return &counter; }
-    const std::vector<MessageRow>& Rows() const { return rows; }
-    void Reserve(size_t count) { rows.reserve(count); }
+    const std::deque<MessageRow>& Rows() const { return rows; }
     void Append(MessageRow row);
     void Truncate(size_t count);
     void Refresh();
@@ -56,7 +55,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    std::vector<MessageRow> rows;
+    std::deque<MessageRow> rows;
     RowCounter counter;
 };
 

@@ -137,6 +137,7 @@ TEST_P(ReopenAnywhere, EndsAsAnUndisturbedRunDoes) {
         EXPECT_EQ(outcome.chats, expected.chats);
         EXPECT_EQ(outcome.options, expected.options);
         EXPECT_EQ(outcome.variables, expected.variables);
+        EXPECT_EQ(outcome.ambience, expected.ambience);
         EXPECT_THAT(support::TestLog().Errors(), testing::IsEmpty());
         if (std::getenv("OZIRA_TELL")) Tell(story, outcome, disturber.diary);
         ASSERT_FALSE(HasFailure()) << disturber.diary << "\nSet OZIRA_TELL to see the story files and the chats.";

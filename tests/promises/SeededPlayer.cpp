@@ -2,6 +2,7 @@
 
 #include "promises/Seeds.h"
 #include "story/managers/PlayerInteractMgr.h"
+#include "support/GameScreen.h"
 
 namespace promises {
 namespace {
@@ -30,7 +31,12 @@ void AddSwitches(support::Game& game, std::vector<std::function<void()>>& moves)
 }  // namespace
 
 Outcome Outcome::Of(const support::Game& game) {
-    Outcome outcome{.chats = {}, .options = {}, .variables = game.Variables()};
+    Outcome outcome;
+    outcome.variables = game.Variables();
+    outcome.ambience = game.Screen().Music().first;
+    if (const auto* devices = story::PlayerInteractMgr::instance.Get()) {
+        outcome.ambience += fmt::format(", EH {}, radio {}", devices->EHIsOpen(), devices->RadioIsOpen());
+    }
     for (const auto& [key, chat] : game.Windows()) {
         outcome.chats[key] = chat.Texts();
         outcome.options[key] = chat.options;

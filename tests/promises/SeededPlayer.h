@@ -9,6 +9,8 @@ struct Outcome {
     std::map<std::string, std::vector<std::string>> chats;
     std::map<std::string, std::vector<std::string>> options;
     support::Variables variables;
+    /// The music, and the switches that keep their state.
+    std::string ambience;
 
     static Outcome Of(const support::Game& game);
     friend bool operator==(const Outcome&, const Outcome&) = default;

@@ -76,7 +76,7 @@ public:
         const auto& resources = *story::PlayerResMgr::instance;
         field("o2", resources.O2Percent());
         field("h2o", resources.H2OPercent());
-        field("energy", resources.ENGShowPercent());
+        field("energy", resources.ENGRealPercent());
         field("switches", Switches{});
     }
 

@@ -45,6 +45,10 @@ void End(const StoryCommand& command) {
     Log("------------------结束加载流程：LoadOver {0}", command);
 }
 
+void EndAgain(const StoryCommand& command) {
+    Log("------------------LoadOver ：{0}", command);
+}
+
 void EndedEarly(const StoryCommand& command, std::string_view loadData, std::string_view windowKey) {
     Log("{0}------------------Load提前结束：已被{1}截止。LoadData：{2}", windowKey, command, loadData);
 }

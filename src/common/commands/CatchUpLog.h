@@ -20,6 +20,8 @@ void TimeNotCovered(const StoryCommand& command, TimeSpan left, TimeSpan needed)
 /// The walk passed a command of that type and found none after it.
 void NoNextCommand(const StoryCommand& command, ECommandType type);
 void End(const StoryCommand& command);
+/// The walk was sent further from where it had ended, and has ended again.
+void EndAgain(const StoryCommand& command);
 
 /// A saved deadline is still ahead, so nothing is replayed.
 void EndedEarly(const StoryCommand& command, std::string_view loadData, std::string_view windowKey = {});

@@ -9,6 +9,9 @@ namespace common {
 StoryCommand* RequireElseOrEndIf(const StoryCommand& ifCommand);
 StoryCommand* RequireEndIf(const StoryCommand& elseCommand);
 
+/// Log where the story ends for want of that `EndIf`: in a walk, and live.
+void LogElseHasNoNext(const StoryCommand& elseCommand);
+void LogElseCannotGoOn(const StoryCommand& elseCommand);
 /// Logs that the command's conditions lack a variable.
 void LogIncompleteConditions(const StoryCommand& command);
 
@@ -84,11 +87,17 @@ public:
 
     Family* GetNextCommand() override {
         if (this->IsLast()) this->LogNoNextCommand();
-        return GetNextEndIf();
+        Family* endIf = GetNextEndIf();
+        if (!endIf) LogElseHasNoNext(*this);
+        return endIf;
     }
 
     /// Not the command below, which begins the other branch.
-    void ExecuteFromNext() override { this->JumpTo(GetNextEndIf()); }
+    void ExecuteFromNext() override {
+        Family* endIf = GetNextEndIf();
+        if (!endIf) LogElseCannotGoOn(*this);
+        this->JumpTo(endIf);
+    }
 
     Family* GetNextEndIf() const { return this->AsFamily(RequireEndIf(*this)); }
 

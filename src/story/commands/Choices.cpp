@@ -103,6 +103,18 @@ bool InvisibleChoice::CheckValid() {
     return common::IsGroupClosed(common::CollectChoiceGroup(*this, common::EChoiceGroupType::CheckIf));
 }
 
+void InvisibleChoice::PrepareLoad(LoadData& loadData, DateTime savedDeadline) {
+    if (FindInGroup<DefaultChoice>() && !TimedDefault()) {
+        // The group's default leads nowhere, so the group is taken up without it.
+        engine::LogError("InvisibleChoice的PrepareLoad过程GetNextCommand失败！已跳出。Info：{}", *this);
+    }
+    ChoiceBase::PrepareLoad(loadData, savedDeadline);
+}
+
+Task<> InvisibleChoice::DelayToRegister() {
+    co_await engine::Frames(2);
+}
+
 void InvisibleChoice::Offer() {
     RegisterInvisibleChoice();
     if (!common::PlatformTool::IsDesktop()) MainUI::instance->CallEnterInvisibleChoice();

@@ -61,6 +61,9 @@ public:
     OziraCommand* GetNextCommand() override { return nullptr; }
     std::string GetSummary() const override;
     bool CheckValid() override;
+    void PrepareLoad(LoadData& loadData, DateTime savedDeadline) override;
+    /// Lets two frames pass, as between two flowcharts.
+    static Task<> DelayToRegister();
 
 private:
     void Offer() override;

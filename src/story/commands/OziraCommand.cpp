@@ -7,6 +7,11 @@
 
 namespace story {
 
+void OziraCommand::PrepareLoad(LoadData& loadData, std::string_view lastSaveTime) {
+    loadData.MoveClockTo(DateTime::Parse(lastSaveTime));
+    PrepareLoad(loadData, TimeMgr::instance->CommandContinueTime());
+}
+
 OziraCommand* OziraCommand::AddTo(Forecast& forecast, bool isCurrent) {
     if (GetCommandType() == ECommandType::Halt) return nullptr;
     if (GetCommandType() == ECommandType::TakeTime) forecast.Wait(GetOverallTimeConsumed(), isCurrent);

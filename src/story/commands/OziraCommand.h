@@ -18,6 +18,8 @@ public:
 
     /// Called before the walk on the command at the saved position, with the deadline that was saved for it.
     virtual void PrepareLoad(LoadData& /*loadData*/, DateTime /*savedDeadline*/) {}
+    /// The same for a story that was saved at that time, with the time manager's deadline. Throws for a bad date.
+    void PrepareLoad(LoadData& loadData, std::string_view lastSaveTime);
     /// What it does when the walk reaches it. It is the story position by then.
     virtual void LoadToDo(LoadData& /*loadData*/) {}
     /// Lets the story go on live from the command where the walk stopped, or sends the walk further.

@@ -91,16 +91,20 @@ void OziraMessage::LoadToDo(LoadData& loadData) {
 }
 
 OziraCommand* OziraMessage::AddTo(Forecast& forecast, bool isCurrent) {
-    if (IsPicture()) {
-        forecast.AddPicture();
-    } else {
-        const auto bubbles = Bubbles();
-        for (std::size_t i = isCurrent && IsExecuting() ? sendIndex : 0; i < bubbles.size(); ++i) {
-            forecast.Wait(WaitBefore(bubbles[i]));
-            forecast.AddText(bubbles[i]);
-        }
+    for (const auto& [text, wait] : GetRemainedMessageWaitTime(isCurrent && IsExecuting() ? sendIndex : 0)) {
+        forecast.Wait(wait);
+        forecast.AddText(text);
     }
     return GetNextCommand();
+}
+
+std::vector<OziraMessage::ComingBubble> OziraMessage::GetRemainedMessageWaitTime(std::size_t sentCount) const {
+    if (IsPicture()) return {{Forecast::PictureMark, TimeSpan::Zero()}};
+
+    const auto bubbles = Bubbles();
+    std::vector<ComingBubble> coming;
+    for (std::size_t i = sentCount; i < bubbles.size(); ++i) coming.push_back({bubbles[i], WaitBefore(bubbles[i])});
+    return coming;
 }
 
 std::vector<std::string> OziraMessage::Bubbles() const {

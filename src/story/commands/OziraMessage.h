@@ -20,10 +20,16 @@ public:
     OziraCommand* AddTo(Forecast& forecast, bool isCurrent) override;
 
 private:
+    struct ComingBubble {
+        std::string text;
+        TimeSpan wait;  // since the bubble before it
+    };
+
     void Run() override;
     void OnStopExecuting() override { EndEntry(); }
 
     std::vector<std::string> Bubbles() const;
+    std::vector<ComingBubble> GetRemainedMessageWaitTime(std::size_t sentCount) const;
     TimeSpan WaitBefore(const std::string& bubble) const;
     MessageData TextMessage(const std::vector<std::string>& bubbles, std::size_t textIndex, DateTime sendTime) const;
     /// False, with a logged error, when there is no such picture.

@@ -36,7 +36,9 @@ void TimedWait::Run() {
 
 void TimedWait::PrepareLoad(LoadData& loadData, DateTime savedDeadline) {
     if (savedDeadline == DateTime::Max()) return;
-    if (engine::Now() < savedDeadline) {
+    const bool isRunning = engine::Now() < savedDeadline;
+    if (IsLast()) LogNothingFollows(isRunning ? EFoundAs::SavedAndRunning : EFoundAs::SavedAndOver);
+    if (isRunning) {
         Rearm(savedDeadline);
         loadData.hasHalted = true;
         return common::CatchUpLog::EndedEarly(*this, loadData.ToString());
@@ -50,6 +52,7 @@ void TimedWait::PrepareLoad(LoadData& loadData, DateTime savedDeadline) {
 }
 
 void TimedWait::LoadOver(LoadData& loadData) {
+    if (IsLast()) LogNothingFollows(EFoundAs::Reached);
     Rearm(engine::Now() + (GetOverallTimeConsumed() - loadData.leftTimeSpan));
 }
 
@@ -77,6 +80,12 @@ void WaitTime::PrepareLoad(LoadData& loadData, DateTime savedDeadline) {
     TimedWait::PrepareLoad(loadData, savedDeadline);
 }
 
+void WaitTime::LogNothingFollows(EFoundAs foundAs) const {
+    if (foundAs == EFoundAs::Reached) return engine::LogError("WaitTime LoadOver GetNextCommand失败！info:{}", *this);
+    engine::LogWarning("WaitTime PrepareLoad GetNextCommand {} 失败！已Fallback为loadData.newCommand。info:{}",
+                       foundAs == EFoundAs::SavedAndRunning ? 1 : 2, *this);
+}
+
 void WaitTime::Announce(TimeSpan remaining, bool isRearmed) {
     MainUI::instance->CallEnterWaitTime();
     if (sendToast) isRearmed ? Toasts::ScheduleAfter(remaining) : Toasts::ScheduleAfterLong(remaining);
@@ -84,6 +93,12 @@ void WaitTime::Announce(TimeSpan remaining, bool isRearmed) {
 
 TimeSpan DynamicWaitTime::GetWaitTimeSpan() const {
     return rule.SpanFrom(engine::Now());
+}
+
+void DynamicWaitTime::LogNothingFollows(EFoundAs foundAs) const {
+    if (foundAs == EFoundAs::Reached) return engine::LogError("DynamicWaitTime中GetNextCommand失败！info：{}", *this);
+    engine::LogError("DynamicWaitTime中PrepareLoad GetNextCommand失败！已Fallback为loadData.newCommand。 info:{}",
+                     *this);
 }
 
 }  // namespace story

@@ -15,6 +15,11 @@ public:
     void LoadOver(LoadData& loadData) final;
 
 protected:
+    /// How the catch-up has met the wait.
+    enum class EFoundAs { SavedAndRunning, SavedAndOver, Reached };
+
+    /// Tells the author that the wait is the last command of its block, so that it leads nowhere.
+    virtual void LogNothingFollows(EFoundAs foundAs) const = 0;
     /// The wait has begun, or has been taken up again by the catch-up.
     virtual void Announce(TimeSpan /*remaining*/, bool /*isRearmed*/) {}
 
@@ -38,6 +43,7 @@ public:
     void PrepareLoad(LoadData& loadData, DateTime savedDeadline) override;
 
 private:
+    void LogNothingFollows(EFoundAs foundAs) const override;
     void Announce(TimeSpan remaining, bool isRearmed) override;
 
     common::WaitSpan wait;
@@ -54,6 +60,8 @@ public:
     std::string GetSummary() const override { return rule.Describe(); }
 
 private:
+    void LogNothingFollows(EFoundAs foundAs) const override;
+
     common::DynamicWaitRule rule;
 };
 

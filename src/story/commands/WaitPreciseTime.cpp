@@ -62,7 +62,7 @@ void WaitPreciseTime::LoadOver(LoadData& loadData) {
     // "It has not passed, but an insert is due."
     engine::Log("WaitPreciseTime未超过需等待时刻，但触发了Insert：{0}，再次唤起Load流程。 首个Command：{1}",
                 insert->firstCommand->GetFlowchart().Name(), *insert->firstCommand);
-    loadData.MoveClockTo(std::max(insert->openedAt, TimeMgr::instance->LatestMsgSentTime()));
+    loadData.MoveClockTo(insert->start);
     loadData.WalkOnFrom(*insert->firstCommand);
 }
 

@@ -14,42 +14,48 @@ namespace {
 
 namespace CatchUpLog = common::CatchUpLog;
 
-/// Replays the command that the walk stands at, and then moves the walk on or lets the story go on live.
-void Step(LoadData& loadData) {
-    OziraCommand& command = *loadData.newCommand;
+/// Replays the command that the walk stands at, and answers whether the walk gets past it.
+bool Replay(OziraCommand& command, LoadData& loadData) {
     FlowchartMgr::instance->RecordPosition(command, EProgress::Pending);
     command.UpdateIfStruct();
     command.LoadToDo(loadData);
     loadData.isPending = false;
 
     const ECommandType type = command.GetCommandType();
-    const TimeSpan needed = command.GetOverallTimeConsumed();
     if (type == ECommandType::Instant) {
         CatchUpLog::Instant(command, loadData.leftTimeSpan);
-        return loadData.WalkOnAfter(command);
+        return true;
     }
     if (type == ECommandType::Halt) {
         CatchUpLog::Halt(command, loadData.leftTimeSpan);
         loadData.hasHalted = true;
-    } else if (loadData.leftTimeSpan < needed) {
-        CatchUpLog::TimeNotCovered(command, loadData.leftTimeSpan, needed);
-    } else {
-        CatchUpLog::TimeCovered(command, loadData.leftTimeSpan);
-        loadData.Spend(needed);
-        return loadData.WalkOnAfter(command);
+        return false;
     }
-    CatchUpLog::End(command);
-    command.LoadOver(loadData);
+    const TimeSpan needed = command.GetOverallTimeConsumed();
+    if (loadData.leftTimeSpan < needed) {
+        CatchUpLog::TimeNotCovered(command, loadData.leftTimeSpan, needed);
+        return false;
+    }
+    CatchUpLog::TimeCovered(command, loadData.leftTimeSpan);
+    loadData.Spend(needed);
+    return true;
 }
 
+/// Where the walk stops, the command lets the story go on live, or finds its wait over and sends the walk further.
 void Walk(LoadData& loadData) {
     flowchart::LoopGuard guard;
+    bool hasStoppedBefore = false;
     while (loadData.isPending && !loadData.hasHalted) {
+        OziraCommand& command = *loadData.newCommand;
         guard.Reach(loadData.ReplayTime());
-        if (!guard.Allows(*loadData.newCommand)) {
-            return FlowchartMgr::instance->RecordPosition(*loadData.newCommand, EProgress::Pending);
+        if (!guard.Allows(command)) return FlowchartMgr::instance->RecordPosition(command, EProgress::Pending);
+
+        if (Replay(command, loadData)) {
+            loadData.WalkOnAfter(command);
+        } else {
+            std::exchange(hasStoppedBefore, true) ? CatchUpLog::EndAgain(command) : CatchUpLog::End(command);
+            command.LoadOver(loadData);
         }
-        Step(loadData);
         engine::FreeDestroyedObjects();  // a long walk leaves more flowcharts behind than one frame should hold
     }
 }

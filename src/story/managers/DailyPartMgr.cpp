@@ -29,6 +29,11 @@ bool IsOpen(const SingleDailyInsertConfig& window, DateTime now) {
     }
 }
 
+/// An insert that was missed begins when its window opened today, but not before the latest message.
+DateTime StartOf(const SingleDailyInsertConfig& window) {
+    return std::max(window.minMomentTime.ToDateTime(), TimeMgr::instance->LatestMsgSentTime());
+}
+
 }  // namespace
 
 DailyPartMgr::DailyPartMgr() {
@@ -67,7 +72,7 @@ void DailyPartMgr::OnUpdate() {
 bool DailyPartMgr::DoCheckDailyInsert() {
     const SingleDailyInsertConfig* insert = TakeDueInsert();
     if (!insert) return false;
-    TimeMgr::instance->SetLeftTimeSpanInPause(TimeSpan::Zero());  // it was the interrupted wait's
+    TimeMgr::instance->AdvanceStoryTimeTo(StartOf(*insert));
     FlowchartMgr::instance->SwitchTo(FlowchartPosInfo::StartOf(insert->flowchartName), InsertSwitchFrames);
     return true;
 }
@@ -76,7 +81,7 @@ std::optional<DailyPartMgr::LoadedInsert> DailyPartMgr::LoadTryCheckDailyInsert(
     const SingleDailyInsertConfig* insert = TakeDueInsert();
     if (!insert) return std::nullopt;
     return LoadedInsert{FlowchartMgr::instance->LoadCommand(FlowchartPosInfo::StartOf(insert->flowchartName)),
-                        insert->minMomentTime.ToDateTime()};
+                        StartOf(*insert)};
 }
 
 /// Finds the first insert that is due and can run, and notes that the story is in it.

@@ -26,8 +26,8 @@ public:
     /// An insert that the catch-up is to replay.
     struct LoadedInsert {
         OziraCommand* firstCommand;
-        /// When its window opened today.
-        DateTime openedAt;
+        /// When it would have begun, had the game been open.
+        DateTime start;
     };
 
     /// Without a readable list of windows there are no inserts.

@@ -5,6 +5,7 @@
 #include "common/Funcs.h"
 #include "common/PlatformTool.h"
 #include "common/ResourcesPathConfig.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "story/commands/OziraCommand.h"
 #include "story/commands/StoryCommands.h"
@@ -190,10 +191,14 @@ void FlowchartMgr::UpdateDynamicVariables(Flowchart& flowchart) {
 }
 
 void FlowchartMgr::OnUpdate() {
-    if (!GameMgr::IsLoadOver() || gameHasOver || PlayerResMgr::instance->O2Percent() >= O2RunOutPercent) return;
+    if (GameMgr::IsLoadOver()) CheckO2RunOut(engine::Now());
+}
+
+void FlowchartMgr::CheckO2RunOut(DateTime lastedUntil) {
+    if (gameHasOver || PlayerResMgr::instance->O2Percent() >= O2RunOutPercent) return;
     engine::Log("氧气耗尽，触发氧气耗尽结局。");  // the oxygen has run out
     gameHasOver = true;
-    TimeMgr::instance->SetLeftTimeSpanInPause(TimeSpan::Zero());  // it was the interrupted wait's
+    TimeMgr::instance->AdvanceStoryTimeTo(lastedUntil);
     InterruptToLoadNewFlowchart(o2RunOutFlowchartName, o2RunOutFlowchartName);
 }
 

@@ -78,6 +78,8 @@ public:
     const std::string& O2RunOutFlowchartName() const { return o2RunOutFlowchartName; }
     void SetO2RunOutFlowchartName(std::string name) { o2RunOutFlowchartName = std::move(name); }
 
+    /// Starts the run-out ending, as of the moment given, if there is no oxygen left.
+    void CheckO2RunOut(DateTime lastedUntil);
     /// Sends the catch-up to the run-out ending when the saved oxygen did not last until now, and answers whether it
     /// did. Without a record, it goes by the oxygen that there is now.
     bool LoadCheckSpecialEnd(LoadData& loadData, const PlayerData& playerData);

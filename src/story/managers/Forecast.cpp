@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "story/commands/OziraCommand.h"
 #include "story/managers/FlowchartMgr.h"
 #include "story/managers/TimeMgr.h"
@@ -35,11 +36,9 @@ void Forecast::Wait(TimeSpan time, bool isUnderWay) {
 }
 
 void Forecast::AddText(const std::string& text) {
-    if (messages.size() < MaxMessages) messages.push_back({TimeMgr::SubDateTimeVariable(text), moment});
-}
-
-void Forecast::AddPicture() {
-    AddText("图片信息");  // "a picture"
+    if (messages.size() == MaxMessages) return;
+    const bool isPicture = engine::Contains(text, PictureMark);
+    messages.push_back({isPicture ? "图片信息" : TimeMgr::SubDateTimeVariable(text), moment});  // "a picture"
 }
 
 }  // namespace story

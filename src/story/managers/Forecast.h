@@ -12,6 +12,8 @@ class Forecast {
 public:
     static constexpr std::size_t MaxMessages = 500;
     static constexpr int MaxCommands = 100'000;
+    /// A text that holds this is announced as a picture.
+    static constexpr auto PictureMark = "ImageId";
 
     struct Message {
         std::string text;
@@ -29,7 +31,6 @@ public:
     /// A wait that `isUnderWay` ends at the time manager's deadline instead.
     void Wait(TimeSpan time, bool isUnderWay = false);
     void AddText(const std::string& text);
-    void AddPicture();
 
 private:
     explicit Forecast(DateTime start) : moment(start) {}

@@ -192,7 +192,16 @@ void GameMgr::SettleTimeInBackground() {
     const TimeSpan away = now - timeMgr.LastSaveTime();
     if (away <= TimeSpan::Zero()) return engine::LogWarning("—————暂停恢复后的时间<=暂停退出时的时间");  // no later
 
-    if (PlayerResMgr::instance) PlayerResMgr::instance->UpdateResWithTime(away);
+    auto& resources = *PlayerResMgr::instance;
+    const TimeSpan oxygenLasts = resources.GetO2PercentConsumedTime(resources.O2Percent());
+    resources.UpdateResWithTime(away);
+    GrantCredit(away);
+    FlowchartMgr::instance->CheckO2RunOut(timeMgr.LastSaveTime() + oxygenLasts);
+}
+
+/// Only a story that waits for time, and not for the player, can make use of it.
+void GameMgr::GrantCredit(TimeSpan away) {
+    auto& timeMgr = *TimeMgr::instance;
     if (timeMgr.WaitTimeState() == EWaitTimeState::None) return;
 
     timeMgr.SetLeftTimeSpanInPause(timeMgr.LeftTimeSpanInPause() + away);

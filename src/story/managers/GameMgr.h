@@ -71,6 +71,7 @@ private:
     void SaveSettings();
     void SaveStory();
     void SettleTimeInBackground();
+    static void GrantCredit(TimeSpan away);
     std::vector<ISaveLoader*> SaveLoaders() const;
 
     std::string firstFlowchartName = "1-1";

@@ -39,7 +39,7 @@ double Tick(TimeSpan& timer, TimeSpan elapsed, TimeSpan interval) {
 }  // namespace
 
 PlayerResMgr::PlayerResMgr()
-    : oxygen(O2MaxValue, &MainUI::SetO2Percent),
+    : oxygen(O2ValuePerPercent, &MainUI::SetO2Percent),
       water(H2OValuePerPercent, &MainUI::SetH2OPercent),
       shownEnergy(ENGValuePerPercent, &MainUI::SetENGPercent) {}
 
@@ -62,13 +62,13 @@ float PlayerResMgr::ENGValueToPercent(float value) {
 
 TimeSpan PlayerResMgr::GetO2PercentConsumedTime(float o2Percent) const {
     if (o2ConsumeFactor == 0) return TimeSpan::Max();
-    return TimeSpan::FromSeconds(o2Percent * O2MaxValue / o2ConsumeFactor);
+    return TimeSpan::FromSeconds(o2Percent * O2ValuePerPercent / o2ConsumeFactor);
 }
 
 float PlayerResMgr::CalculateO2Consume(const PlayerData& data) const {
     const TimeSpan away = engine::Now() - DateTime::Parse(data.latestSaveTime);
     if (away <= TimeSpan::Zero()) return 0;  // setting the clock back makes no oxygen
-    if (away > GetO2PercentConsumedTime(1)) return O2MaxValue + 1;
+    if (away > GetO2PercentConsumedTime(O2MaxPercent)) return O2MaxValue + 1;
     return static_cast<float>(O2ConsumePerSecond * o2ConsumeFactor * away.TotalSeconds());
 }
 
@@ -138,7 +138,7 @@ void PlayerResMgr::DoOnQuit() {
         water.SetFraction(0);
     } else {
         water.Add(-room / O2PerH2O);
-        oxygen.SetFraction(1);
+        oxygen.SetFraction(O2MaxPercent);
     }
 }
 

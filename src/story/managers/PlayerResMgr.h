@@ -11,13 +11,16 @@ namespace story {
 class PlayerResMgr final : public common::SingletonMono<PlayerResMgr>, public ISaveLoader {
 public:
     // The amounts of a full bar.
-    static constexpr float O2MaxValue = 180'000;
+    static constexpr float O2MaxPercent = 1;
+    static constexpr float O2ValuePerPercent = 180'000;
+    static constexpr float O2MaxValue = O2MaxPercent * O2ValuePerPercent;
     static constexpr float H2OValuePerPercent = 1000;
     static constexpr float ENGValuePerPercent = 250;
 
     // What a new story begins with.
     static constexpr float O2OriPercent = 0.3f;
-    static constexpr float H2OOriPercent = 0.1f;
+    static constexpr float H2OOriValue = 100;
+    static constexpr float H2OOriPercent = H2OOriValue / H2OValuePerPercent;
     static constexpr float ENGOriPercent = 0.4f;
     static constexpr float ENGOriValue = 100;
     static constexpr int RestingHeartRate = 60;

@@ -49,6 +49,10 @@ DateTime TimeMgr::StoryTime() const {
     return engine::Now() - leftTimeSpanInPause;
 }
 
+void TimeMgr::AdvanceStoryTimeTo(DateTime moment) {
+    SetLeftTimeSpanInPause(std::min(leftTimeSpanInPause, engine::Now() - moment));
+}
+
 void TimeMgr::PlanDeadline(DateTime time) {
     if (!waitTimeContinueCommand) commandContinueTime = time;
 }
@@ -177,7 +181,8 @@ void TimeMgr::CheckTriggerReadPlayerMessageFinishTime() {
 /// Takes off the credit what a wait has used. No more can be left than has passed since its deadline.
 void TimeMgr::SettleCredit(TimeSpan waited, DateTime deadline) {
     if (leftTimeSpanInPause == TimeSpan::Zero()) return;
-    SetLeftTimeSpanInPause(std::min(leftTimeSpanInPause - waited, engine::Now() - deadline));
+    SetLeftTimeSpanInPause(leftTimeSpanInPause - waited);
+    AdvanceStoryTimeTo(deadline);
 }
 
 void TimeMgr::SkipWait() {

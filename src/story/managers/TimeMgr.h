@@ -35,6 +35,8 @@ public:
     void SetLeftTimeSpanInPause(TimeSpan credit);
     /// The moment that the story has reached: now, less the credit that it has not spent yet.
     DateTime StoryTime() const;
+    /// Drops the credit for the time before `moment`: what interrupts a wait cannot spend the time that led up to it.
+    void AdvanceStoryTimeTo(DateTime moment);
 
     /// The moment of the last pause.
     DateTime LastSaveTime() const { return lastSaveTime; }

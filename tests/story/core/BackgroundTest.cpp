@@ -114,6 +114,18 @@ blocks:
     }
 }
 
+TEST(Credit, OfTheOxygenEndingCountsFromWhenTheOxygenRanOut) {
+    for (const bool isClosed : {false, true}) {
+        Game game{Story("blocks: {1-1: [WaitTime: {waitHours: 30}, WaitCondition]}",
+                        {{"O2RunOut", "blocks: {O2RunOut: [Say: a, WaitTime: {waitHours: 2}, Say: b, EndMark]}"}})};
+        if (!isClosed) game.Pause();
+        isClosed ? game.ReopenAfter(16h) : game.ResumeAfter(16h);
+        game.Frames(3);
+        EXPECT_THAT(game.Chat().Texts(), ElementsAre("a"));
+        EXPECT_EQ(game.Chat().messages.at(0).text, "2027/03/02  01:00");
+    }
+}
+
 TEST(Credit, PaysForPartOfAMessage) {
     Game game{Story("blocks: {1-1: [WaitTime: {waitSeconds: 10}, Say: a|b|c, WaitCondition]}")};
     game.Pause();

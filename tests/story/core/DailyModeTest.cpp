@@ -55,6 +55,15 @@ TEST(DailyMode, AnInsertRunsOnceAndTheInterruptedWaitKeepsItsDay) {
     }
 }
 
+TEST(DailyMode, AnInsertMissedInTheBackgroundCountsFromWhenItsWindowOpened) {
+    Game game{Daily()};
+    game.Run(1s);
+    game.Pause();
+    game.ResumeAfter(2h + 30min);
+    ASSERT_TRUE(RunUntilSaid(game, "lunch"));
+    EXPECT_EQ(game.Chat().messages.front().text, "2027/03/01  12:00");
+}
+
 TEST(DailyMode, ClosingAsAnInsertBeginsLosesNothing) {
     Game game{Daily().At({2027, 3, 1, 12, 0, 0})};
     ASSERT_TRUE(game.RunUntil([] { return DailyPartMgr::instance->IsInDailyInsert(); }));

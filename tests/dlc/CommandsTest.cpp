@@ -24,6 +24,13 @@ TEST(Messages, BubblesComeOneByOneAndSurviveAReopeningInBetween) {
     EXPECT_EQ(game.Chat("A").unread, 1);
 }
 
+TEST(Messages, AReopeningInMidMessageAddsNoSecondTimeStampAboveIt) {
+    Game game{Windows({{"A", {Say("one\ntwo", 30s), Forever}}})};
+    Pass(game, 45s);
+    game.ReopenAfter(1h);
+    EXPECT_EQ(game.Chat("A").messages.at(1).text, "one");
+}
+
 TEST(Messages, TheSpeakerComesFromTheAuthoredLine) {
     for (const bool replayed : {false, true}) {
         Game game{
@@ -191,6 +198,27 @@ TEST(WindowControl, StoppingAWindowEndsItsReadingDelayItsOptionsAndItsInput) {
     EXPECT_EQ(IntOf(game, "x"), 0);
     EXPECT_THAT(game.Chat("B").options, IsEmpty());
     EXPECT_FALSE(game.Chat("C").input);
+}
+
+TEST(WindowControl, ADeadWindowsWaitRunsOutAndNothingFollowsIt) {
+    Game game{Windows({{"A", {Wait(1min), Add("x", 1), Forever}},
+                       {"B", {WaitFor("y", 1, 1min), EndWait, Add("x", 1), Forever}},
+                       {"C", {Option("stay", "no"), Default(1min, "no")}, {{"no", {Add("x", 1), Forever}}}},
+                       {"D", {Wait(1s), Stop("A"), Stop("B"), Stop("C"), Forever}}})};
+    Pass(game, 10s);
+    game.SetFocus(false);
+    EXPECT_TRUE(ReadProgress(game).ContinueTimeIsLegal("A"));
+    Pass(game, 1min);
+    EXPECT_EQ(IntOf(game, "x"), 0);
+}
+
+TEST(WindowControl, ADocumentGivesWayToItsChatWhenTheStoryMovesOn) {
+    Game game{Windows(
+        {{"A", {Say("a"), "TextFileCommand: {textFileKey: Logbook}"}}, {"B", {Wait(1min), Redirect("A_2"), Forever}}},
+        {{"A_2", {Forever}}})};
+    EXPECT_TRUE(game.Chat("A").document);
+    Pass(game, 1min);
+    EXPECT_THAT(game.Chat("A").Texts(), ElementsAre("a"));
 }
 
 TEST(WindowControl, AJumpIntoAnotherWindowsFlowchartIsMadeOnce) {

@@ -101,6 +101,42 @@ TEST(Saving, AWaitThatWasSavedWithoutADeadlineHadEnded) {
     }
 }
 
+TEST(Saving, AMessageSavedWithoutADeadlineComesAtOnceUnlessItsWindowIsDead) {
+    for (const bool isDead : {false, true}) {
+        Game game{Windows({{"A", {Say("one\ntwo", 1min), Forever}}})};
+        game.Quit();
+        EditProgress(game, [&](auto& progress) {
+            progress.Window("A").commandToContinueTime = DateTime::Max().ToString();
+            progress.windowKeyIsDeadDic.isDead = {isDead};
+        });
+        game.Open();
+        EXPECT_EQ(game.Chat("A").Texts().size(), isDead ? 0u : 2u);
+    }
+}
+
+TEST(Saving, APictureThatIsLostOrUnreadableHoldsUpNoStart) {
+    const auto setup = Windows({{"A",
+                                 {"OziraMessage: {imageId: Own}", Say("kept"), Wait(1min),
+                                  "OziraMessage: {imageId: Junk}", Say("after"), Forever}}});
+    Game game{setup.With("DlcImages/Own.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)")
+                  .With("DlcImages/Junk.png", "junk")};
+    Pass(game, 2min);
+    std::filesystem::remove(game.ResourceFolder() / "DlcImages/Own.svg");
+    game.ReopenAfter(1min);
+    EXPECT_TRUE(TookError("Junk"));
+    EXPECT_TRUE(game.IsLoaded());
+    EXPECT_THAT(game.Chat("A").Texts(), ElementsAre("kept", "after"));
+}
+
+TEST(Saving, TwoRequestsAtOnceLeaveTheBackupAsNewAsTheSave) {
+    Game game{Windows({{"A", {Forever}}})};
+    dlc::DlcGameMgr::instance->DelayToSave();
+    dlc::DlcGameMgr::instance->DelayToSave();
+    game.Run(1s);
+    EXPECT_EQ(support::ReadFile(game.DataFolder() / "DlcProgressData_Backup.json"),
+              support::ReadFile(ProgressFile(game)));
+}
+
 TEST(Saving, AnAnswerThatLeadsNowhereIsNotAskedForAgain) {
     for (const char* target : {"", "empty"}) {
         Game game{Windows({{"A", {Say("well?"), Option("go", target)}, {{"empty", {}}}}})};

@@ -37,6 +37,14 @@ TEST(Search, ADocumentOpensOnceByItsWholeIndexAndIsThereAfterReopening) {
     EXPECT_EQ(Screen().NowMessageWindow.VerticalScroller().Value(), 0);
 }
 
+TEST(Search, WhatItFindsAsADocumentIsOneWhateverItsFlowchartIsCalled) {
+    Game game{Story().With("DlcSearchIndexerData.yaml",
+                           "searchTextFileIndexer: [{index: B, flowchartName: Dlc_Bob_1-1, blockName: Dlc_Bob_1-1}]")};
+    game.Search("B");
+    game.ShowWindow("Bob");
+    EXPECT_FALSE(game.Find("PlayerInteractBar").IsShown());
+}
+
 TEST(Search, AnIndexWordStaysInTheTextAndOpensItsChat) {
     Game game{WithChat(Story(), "Ann", Say("Ring bobby on 555"))};
     EXPECT_THAT(game.Chat("Ann").Texts(), ElementsAre("Ring bobby on 555"));

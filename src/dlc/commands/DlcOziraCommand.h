@@ -64,6 +64,8 @@ public:
 
     /// The command was saved without a deadline. If that means that it had ended, goes on live and says so.
     virtual bool GoOnAfterEndedWait() { return false; }
+    /// Otherwise, the time that it still needs: a wait or timed group that had not begun takes all of its own.
+    virtual TimeSpan TimeLeftWithoutDeadline() { return GetOverallTimeConsumed(); }
     /// It has become its window's pending command: the moment at which it would have been entered.
     virtual void LoadReached() {}
     /// Once, on the command with which a window enters the catch-up.

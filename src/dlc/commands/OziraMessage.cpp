@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/ResMgr.h"
 #include "common/ResourcesPathConfig.h"
+#include "common/StoryPictures.h"
 #include "common/StrHelper.h"
 #include "dlc/commands/WaitSignals.h"
 #include "dlc/managers/DlcMessageMgr.h"
@@ -62,7 +62,7 @@ std::vector<OziraMessage::Bubble> OziraMessage::Compose() {
     RefreshDynamicVariables();
     if (!IsPicture()) return ComposeText();
 
-    if (!common::ResMgr::Load<ui::Sprite>(common::ResourcesPathConfig::DlcImagePathPrefix + imageId)) return {};
+    if (!common::FindPicture(common::ResourcesPathConfig::DlcImagePathPrefix, imageId)) return {};
     const std::string speaker = SplitTextWithCharacter(messageText, WindowKey()).CharacterKey;
     DlcMessageData picture{.messageType = common::EMessageType::Image,
                            .characterKey = Substitute(GetFlowchart(), speaker),
@@ -135,6 +135,7 @@ void OziraMessage::KeepSentBubbles() {
 
 void OziraMessage::LoadToDo(DlcLoadData& data) {
     if (bubbles.empty()) return engine::LogError("{}", MissingPictureText());
+    if (IsPicture()) bubbles.front().message.stringId.clear();  // a replayed picture is saved without one
     for (const Bubble& bubble : bubbles) Post(bubble.message, data.Clock());
     KeepSentBubbles();
     RegisterCommandInfo();

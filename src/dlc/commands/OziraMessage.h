@@ -20,6 +20,7 @@ public:
     TimeSpan GetOverallTimeConsumed() override;
     void UpdateReminderState() override;
 
+    TimeSpan TimeLeftWithoutDeadline() override { return TimeSpan::Zero(); }
     void LoadReached() override { bubbles = Compose(); }
     void LoadToDo(DlcLoadData& data) override;
     void LoadOver(DlcLoadData& data) override;

@@ -73,13 +73,29 @@ bool WaitTime::GoOnAfterEndedWait() {
 
 void WaitTime::PrepareLoad(DlcLoadData& data) {
     if (!isNeverArrive && !(data.hasSavedDeadline && data.Deadline() > data.LoadTime)) return;
-    LoadOver(data);
+    if (!isNeverArrive && !StandardNext()) {
+        engine::LogWarning("{} WaitTime PrepareLoad GetNextCommand 1 失败！已Fallback为loadData.newCommand。info:{}",
+                           WindowKey(), *this);  // nothing follows the wait
+    }
+    Rearm(data);
     data.hasHalted = true;
     common::CatchUpLog::EndedEarly(*this, data.ToString(), WindowKey());
 }
 
 void WaitTime::LoadOver(DlcLoadData& data) {
+    if (!isNeverArrive && !StandardNext()) {
+        engine::LogError("{} WaitTime LoadOver GetNextCommand失败！info:{}", WindowKey(), *this);  // nothing follows
+    }
+    Rearm(data);
+}
+
+void WaitTime::Rearm(DlcLoadData& data) {
     isNeverArrive ? RegisterCommandInfo() : FixedWaitCommand::LoadOver(data);
+}
+
+void DynamicWaitTime::LoadOver(DlcLoadData& data) {
+    if (!StandardNext()) engine::LogError("DynamicWaitTime中GetNextCommand失败！info：{}", *this);  // nothing follows
+    WaitCommand::LoadOver(data);
 }
 
 TimeSpan DynamicWaitTime::GetWaitTimeSpan() const {

@@ -59,6 +59,7 @@ public:
 
 private:
     void Run() override;
+    void Rearm(DlcLoadData& data);
 
     bool isNeverArrive = false;
 };
@@ -71,6 +72,8 @@ public:
 
     TimeSpan GetWaitTimeSpan() const;
     TimeSpan GetOverallTimeConsumed() override { return GetWaitTimeSpan(); }
+
+    void LoadOver(DlcLoadData& data) override;
 
 private:
     common::DynamicWaitRule rule;

@@ -3,6 +3,7 @@
 #include "dlc/managers/DlcFlowchartMgr.h"
 #include "dlc/managers/DlcGameMgr.h"
 #include "dlc/managers/DlcMessageMgr.h"
+#include "dlc/managers/DlcTimeMgr.h"
 
 namespace dlc {
 namespace {
@@ -37,10 +38,11 @@ std::string InterruptCharacterChart::GetSummary() const {
     return "【中止某Flowchart对话】" + which;
 }
 
-// It stops here and now. Left to its next step, it would go on offering what it no longer offers after a reopening.
+// A wait runs to its end, and nothing follows it. Anything else stops here and now: left to its next step, the window
+// would go on offering or doing what it no longer does after a reopening.
 void InterruptCharacterChart::Apply() {
     DlcMessageMgr::instance->MarkDead(windowKeyOfStopping);
-    CheckIsDead(windowKeyOfStopping);
+    if (!DlcTimeMgr::instance->RestsAtWait(windowKeyOfStopping)) CheckIsDead(windowKeyOfStopping);
 }
 
 void InterruptChartAndCallCommand::Fields(flowchart::FieldReader& field) {

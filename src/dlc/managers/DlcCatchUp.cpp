@@ -59,17 +59,27 @@ std::vector<RestoredWindow> DlcCatchUp::LoadLastFlowcharts(std::vector<RestoredW
 }
 
 void DlcCatchUp::AddSaved(const RestoredWindow& window) {
-    Add(*window.command);
-    if (window.wasReset) return;
+    DlcLoadData& data = Add(*window.command);
+    if (window.wasReset || DlcOziraCommand::IsDead(window.key)) return;
 
-    DlcLoadData& data = loadInfo.back();
     data.isRead = window.command->AsksThePlayer() && !progress.FindWindow(window.key)->isAppearInteractReminder;
     data.hasSavedDeadline = progress.ContinueTimeIsLegal(window.key) && data.NewCommandLeftTime != TimeSpan::Max();
-    if (data.hasSavedDeadline) data.NewCommandLeftTime = SavedDeadlineOf(window) - clock;
+    data.NewCommandLeftTime =
+        data.hasSavedDeadline ? SavedDeadlineOf(window) - clock : window.command->TimeLeftWithoutDeadline();
 }
 
-void DlcCatchUp::Add(DlcOziraCommand& command) {
-    loadInfo.emplace_back(DlcLoadData{clock, until}).MoveTo(command);
+void DlcCatchUp::AddAt(const FlowchartPosInfo& target) {
+    DlcOziraCommand* command = DlcFlowchartMgr::instance->LoadAt(target);
+    if (!command) return;
+    command->RegisterCommandInfo();
+    command->Announce();
+    Add(*command);
+}
+
+DlcLoadData& DlcCatchUp::Add(DlcOziraCommand& command) {
+    DlcLoadData& data = loadInfo.emplace_back(DlcLoadData{clock, until});
+    data.MoveTo(command);
+    return data;
 }
 
 // A restart ends the catch-up by marking it as gone.
@@ -94,12 +104,9 @@ void DlcCatchUp::PrepareNewEntries() {
     for (DlcLoadData& data : loadInfo) {
         if (!data.newCommand || std::exchange(data.isInit, true)) continue;
         DlcOziraCommand& command = *data.newCommand;
-        if (DlcOziraCommand::CheckIsDead(command.WindowKey())) {
-            engine::Log("{}角色已死亡！已直接跳过所有Load", command.WindowKey());  // a dead window replays nothing
-        } else {
-            engine::Log("PrepareLoad：{0}", command);
-            command.PrepareLoad(data);
-        }
+        if (DlcOziraCommand::CheckIsDead(command.WindowKey())) continue;
+        engine::Log("PrepareLoad：{0}", command);
+        command.PrepareLoad(data);
     }
 }
 
@@ -142,10 +149,18 @@ void DlcCatchUp::AdvanceTo(DateTime moment, const DlcLoadData* stepping) {
     }
 }
 
+DlcLoadData* DlcCatchUp::Find(std::string_view windowKey) {
+    const auto found = std::ranges::find_if(loadInfo, [&](const DlcLoadData& data) {
+        return data.newCommand && data.newCommand->WindowKey() == windowKey;
+    });
+    return found == loadInfo.end() ? nullptr : &*found;
+}
+
 void DlcCatchUp::KeepWhatWasShown(const std::string& windowKey) {
-    for (DlcLoadData& data : loadInfo) {
-        if (!HasLeft(data) && data.newCommand->WindowKey() == windowKey) data.newCommand->LoadStopped(data);
-    }
+    DlcLoadData* data = Find(windowKey);
+    if (!data || data->hasHalted) return;
+    data->newCommand->LoadStopped(*data);
+    if (DlcOziraCommand::IsDead(windowKey)) engine::Log("{}角色已死亡！已直接跳过所有Load", windowKey);  // it is dead
 }
 
 }  // namespace dlc

@@ -22,8 +22,10 @@ public:
 
     /// Enters a saved window, with what its saved deadline leaves of its command's time.
     void AddSaved(const RestoredWindow& window);
-    /// Enters a window that begins at this command now, by the replay clock.
-    void Add(DlcOziraCommand& command);
+    /// Enters the window that the flowchart is named for, which begins at `target` now, by the replay clock.
+    void AddAt(const FlowchartPosInfo& target);
+    /// Null when the window takes no part, or no longer does.
+    DlcLoadData* Find(std::string_view windowKey);
 
     /// Runs until no window is left, and the variable changes of that time have been made.
     void HandleFlowchartsLoad();
@@ -31,6 +33,7 @@ public:
     DateTime Clock() const { return clock; }
 
 private:
+    DlcLoadData& Add(DlcOziraCommand& command);
     void PrepareNewEntries();
     /// The window whose turn is next. There must be one.
     DlcLoadData& Pick();

@@ -12,10 +12,15 @@ public:
     /// Ends every file name. There is no desktop store to give one.
     static inline const std::string SteamId;
 
-    static std::string DefaultDlcProgressDataName() { return "DlcProgressData" + SteamId; }
-    static std::string BackupDlcProgressDataName() { return "DlcProgressData_Backup" + SteamId; }
-    static std::string DefaultDlcPermanentDataName() { return "DlcPermanentData" + SteamId; }
-    static std::string BackupDlcPermanentDataName() { return "DlcPermanentData_Backup" + SteamId; }
+    static constexpr const char* DefaultDlcProgressDataName_Editor = "DlcProgressData";
+    static constexpr const char* BackupDlcProgressDataName_Editor = "DlcProgressData_Backup";
+    static constexpr const char* DefaultDlcPermanentDataName_Editor = "DlcPermanentData";
+    static constexpr const char* BackupDlcPermanentDataName_Editor = "DlcPermanentData_Backup";
+
+    static std::string DefaultDlcProgressDataName() { return DefaultDlcProgressDataName_Editor + SteamId; }
+    static std::string BackupDlcProgressDataName() { return BackupDlcProgressDataName_Editor + SteamId; }
+    static std::string DefaultDlcPermanentDataName() { return DefaultDlcPermanentDataName_Editor + SteamId; }
+    static std::string BackupDlcPermanentDataName() { return BackupDlcPermanentDataName_Editor + SteamId; }
 
     // A failed write is logged and thrown on. A load that finds nothing usable gives a record that is not valid.
 

@@ -100,10 +100,13 @@ void DlcFlowchartMgr::StopNowExecutingFlowchart(const std::string& windowKey) {
         engine::LogWarning("正在停止一个未运行的flowchart");  // it is not running
     }
 
-    MainDlcUI::instance->ToggleTimerAni(false);
-    MainDlcUI::instance->TogglePointsAni(windowKey, false);
-    DlcMessageMgr::instance->CancelInput(windowKey);
-    DlcMessageMgr::instance->SetOptionScrollerEnabled(windowKey, true);
+    auto& screen = *MainDlcUI::instance;
+    auto& messages = *DlcMessageMgr::instance;
+    screen.ToggleTimerAni(false);
+    screen.TogglePointsAni(windowKey, false);
+    if (!messages.IsDead(windowKey)) screen.PcDlcUI().CloseDocument(windowKey);
+    messages.CancelInput(windowKey);
+    messages.SetOptionScrollerEnabled(windowKey, true);
     DlcTimeMgr::instance->ResetContinueRegister(windowKey);
 }
 

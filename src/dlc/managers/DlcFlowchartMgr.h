@@ -38,7 +38,8 @@ public:
     flowchart::Flowchart* ExecuteFlowChart(const std::string& flowchartName, const std::string& blockName,
                                            int delayFrame, int commandIndex);
 
-    /// Ends the window's flowchart with its wait, delays, options and open input.
+    /// Ends the window's flowchart with its wait, delays, options and open input. Only a dead window keeps its
+    /// document.
     void StopNowExecutingFlowchart(const std::string& windowKey);
     /// Raised with the window's key just before that.
     engine::Event<const std::string&> OnStopping;
@@ -55,7 +56,6 @@ public:
 
     /// The block is going to be started after `delay`: its first command is the position from now on.
     static void RecordDestination(flowchart::Block& block, TimeSpan delay);
-    static void StartBlock(flowchart::Block& block) { block.Execute(); }
 
     /// Loads every saved window's flowchart, and repairs in the record the positions that no longer exist.
     std::vector<RestoredWindow> InitFlowchart(DlcProgressData& progress);

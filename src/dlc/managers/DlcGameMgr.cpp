@@ -21,6 +21,8 @@ namespace dlc {
 namespace {
 
 constexpr TimeSpan SaveDelay = 500ms;
+/// The second brings the backup up to date as well. Any more would change neither file.
+constexpr int MostSavesAtOnce = 2;
 
 void CallActivity(const std::string& method) {
     auto& android = engine::Service<platform::AndroidBridge>();
@@ -57,13 +59,13 @@ void DlcGameMgr::InitWindowRandomKeyDic() {
     }
 }
 
-bool DlcGameMgr::OpenWindow(const std::string& flowchartName, const std::string& blockName) {
-    if (!CreateWindow(flowchartName, blockName)) return false;
+bool DlcGameMgr::OpenWindow(const std::string& flowchartName, const std::string& blockName, bool asTextFile) {
+    if (!CreateWindow(flowchartName, blockName, asTextFile)) return false;
     DlcFlowchartMgr::instance->ExecuteFlowChart(flowchartName, blockName, 1, 0);
     return true;
 }
 
-bool DlcGameMgr::CreateWindow(const std::string& flowchartName, const std::string& blockName) {
+bool DlcGameMgr::CreateWindow(const std::string& flowchartName, const std::string& blockName, bool asTextFile) {
     auto& flowcharts = *DlcFlowchartMgr::instance;
     if (!DlcFlowchartMgr::CheckTarget({flowchartName, blockName, 0})) return false;
     const std::string key = common::Funcs::GetDlcFlowChartWindowKey(flowchartName);
@@ -72,7 +74,7 @@ bool DlcGameMgr::CreateWindow(const std::string& flowchartName, const std::strin
         return false;
     }
 
-    MainDlcUI::instance->PcDlcUI().CreateNewWindowUI(key, IsTextFile(flowchartName));
+    MainDlcUI::instance->PcDlcUI().CreateNewWindowUI(key, asTextFile || IsTextFile(flowchartName));
     DlcTimeMgr::instance->InitFieldWithWindowKey(key);
     flowcharts.InitFieldWithWindowKey(key, flowchartName, blockName);
     DlcMessageMgr::instance->InitFieldWithWindowKey(key);
@@ -101,9 +103,8 @@ void DlcGameMgr::Save() {
 }
 
 void DlcGameMgr::DelayToSave() {
-    // The requests of one frame would all write the same state.
-    if (std::exchange(frameOfLastSaveRequest, engine::FrameCount()) == engine::FrameCount()) return;
-    After(SaveDelay, [this] { Save(); });
+    if (std::exchange(frameOfLastSaveRequest, engine::FrameCount()) != engine::FrameCount()) requestsInThatFrame = 0;
+    if (++requestsInThatFrame <= MostSavesAtOnce) After(SaveDelay, [this] { Save(); });
 }
 
 void DlcGameMgr::OnFocusChangedMobile(bool isFocus) {

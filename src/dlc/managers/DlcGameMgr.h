@@ -46,10 +46,11 @@ public:
 
     // Windows. One that exists already, or whose flowchart or block does not, is a logged error and gives false.
 
-    /// Creates the window that the flowchart is named for, and runs the block one frame later.
-    bool OpenWindow(const std::string& flowchartName, const std::string& blockName);
+    /// Creates the window that the flowchart is named for, and runs the block one frame later. It is a document
+    /// window when either `asTextFile` or the name says so.
+    bool OpenWindow(const std::string& flowchartName, const std::string& blockName, bool asTextFile = false);
     /// Only creates it.
-    bool CreateWindow(const std::string& flowchartName, const std::string& blockName);
+    bool CreateWindow(const std::string& flowchartName, const std::string& blockName, bool asTextFile = false);
     static bool IsTextFile(std::string_view flowchartName);
 
     // Saving. A save that is asked for before the windows have been restored and caught up is made then.
@@ -106,6 +107,7 @@ private:
     Progress progressState = Progress::Loading;
     bool isSavePending = false;
     std::int64_t frameOfLastSaveRequest = -1;
+    int requestsInThatFrame = 0;
     engine::Handle<DlcCatchUp> catchUp;
 };
 

@@ -5,6 +5,7 @@
 #include "common/DesignerFormula.h"
 #include "common/MessageTime.h"
 #include "common/ResourcesPathConfig.h"
+#include "common/StoryPictures.h"
 #include "dlc/managers/DlcAudioMgr.h"
 #include "dlc/managers/DlcGameMgr.h"
 #include "dlc/managers/DlcTimeMgr.h"
@@ -30,13 +31,16 @@ std::string Preview(const std::string& windowKey, const DlcMessageData& message)
     return inGroup ? message.characterKey + ": " + text : text;
 }
 
-ui::SpritePtr LoadPicture(const std::string& spriteId) {
-    ui::SpritePtr picture;
-    engine::LogFailureOf([&] {
-        picture = common::ResMgr::Load<ui::Sprite>(common::ResourcesPathConfig::DlcImagePathPrefix + spriteId);
-        if (!picture) engine::LogError("策划配置错误！ID为{}的图片不存在！", spriteId);  // there is no such picture
-    });
-    return picture;
+/// Gives a picture message its picture. False, with a warning, when it has none to show.
+bool LoadPicture(DlcMessageData& message) {
+    if (!IsPicture(message)) return true;
+    message.sprite = common::PictureToShow(common::ResourcesPathConfig::DlcImagePathPrefix, message.spriteId);
+    return message.sprite != nullptr;
+}
+
+/// It does after a reopening in mid-message, when the bubbles that belong under the stamp are posted again.
+bool EndsWithTimeStamp(const ui::MessageList& chat) {
+    return !chat.Rows().empty() && chat.Rows().back().source == engine::NameOf(EDlcMessageSource::System);
 }
 
 }  // namespace
@@ -63,13 +67,14 @@ void DlcMessageMgr::OnCreate() {
 
 DlcMessageMgr::Messages DlcMessageMgr::SendMessage(const std::string& windowKey, DlcMessageData message, bool isNewMsg,
                                                    bool autoScrollToEnd) {
+    if (!LoadPicture(message)) return {};
     auto& screen = *MainDlcUI::instance;
     const ui::MessageList chat = screen.PcDlcUI().GetCharacterMessageWindow(windowKey);
     Messages shown;
 
     const bool stampIsDue =
         isNewMsg && DlcTimeMgr::instance->CheckAndRefreshMessageSentTime(windowKey, message.sendTime);
-    if (stampIsDue && message.messageSource != EDlcMessageSource::System) {
+    if (stampIsDue && message.messageSource != EDlcMessageSource::System && !EndsWithTimeStamp(chat)) {
         shown.push_back({.messageSource = EDlcMessageSource::System, .text = common::TimeStampText(message.sendTime)});
     }
     shown.push_back(std::move(message));
@@ -101,7 +106,9 @@ void DlcMessageMgr::ShowRecord(const std::string& windowKey) {
 
     auto& screen = *MainDlcUI::instance;
     const ui::MessageList chat = screen.PcDlcUI().GetCharacterMessageWindow(windowKey);
-    for (DlcMessageData message : messages) AddBubble(chat, message);
+    for (DlcMessageData message : messages) {
+        if (LoadPicture(message)) AddBubble(chat, message);
+    }
     screen.UpdateLastMessageLabel(windowKey, Preview(windowKey, messages.back()));
 }
 
@@ -118,12 +125,8 @@ void DlcMessageMgr::AddBubble(const ui::MessageList& chat, DlcMessageData& messa
 
     if (IsPicture(message)) {
         row.pictureId = message.spriteId;
-        row.picture = message.sprite = LoadPicture(message.spriteId);
-        if (row.picture) {
-            row.pictureSize = common::DesignerFormula::GetProperDlcImageMessageSize(*row.picture);
-        } else {
-            row.text = PictureCaption(message.spriteId);
-        }
+        row.picture = message.sprite;
+        row.pictureSize = common::DesignerFormula::GetProperDlcImageMessageSize(*message.sprite);
     } else {
         row.text = message.text = DlcTimeMgr::SubDateTimeVariable(message.text);
     }

@@ -6,31 +6,19 @@
 #include <vector>
 
 #include "common/DlcDataAssets.h"
+#include "common/Reply.h"
 #include "common/SingletonMono.h"
 #include "dlc/managers/DlcProgressData.h"
 #include "engine/Event.h"
 #include "ui/Controls.h"
 #include "ui/MessageList.h"
 
-namespace flowchart {
-class Block;
-}
-
 namespace dlc {
 
 /// What else happens when the player sends a reply. There is nothing so far.
 enum class EDlcAdditionalEvent { Null = 0 };
 
-/// A reply that the player is offered.
-struct Reply {
-    std::string optionText;
-    engine::Handle<flowchart::Block> targetBlock;
-    /// What the chat shows in place of the option's text; the picture wins.
-    std::string msgText;
-    std::string msgImg;
-    std::vector<EDlcAdditionalEvent> additionalEvents;
-    std::string stringId;
-};
+using Reply = common::Reply<EDlcAdditionalEvent>;
 
 /// Owns what is said in every window: bubbles and their records, replies, typed input, the search, and what the
 /// player has written about the characters. Each group of operations below has a source file of its own.
@@ -44,7 +32,8 @@ public:
 
     // Messages.
 
-    /// Shows a message, after a time stamp if it is new and needs one. Gives what was shown.
+    /// Shows a message, after a time stamp if it is new and needs one. Gives what was shown, which is nothing
+    /// for a picture that does not exist.
     Messages SendMessage(const std::string& windowKey, DlcMessageData message, bool isNewMsg, bool autoScrollToEnd);
     /// The same; with `autoSave`, what was shown joins the window's record.
     Messages OrderSendMessage(const std::string& windowKey, DlcMessageData message, bool autoScrollToEnd = true,
@@ -54,7 +43,7 @@ public:
     void ShowRecord(const std::string& windowKey);
     /// In the next frame.
     Task<> ScrollMsgWindowToLast(std::string windowKey);
-    /// Shows a document in place of the window's chat, until that has a new message. An unknown key is logged.
+    /// Shows a document in place of the window's chat, until its story moves on. An unknown key is logged.
     void SendTextFile(const std::string& windowKey, const std::string& textFileKey);
 
     const WindowTable<std::shared_ptr<MessageRecord>>& AllMessageRecord() const { return messageRecord; }

@@ -1,6 +1,5 @@
 // The player's side of a chat: options and typed input.
 
-#include "common/DesignerFormula.h"
 #include "common/Extension.h"
 #include "common/TypedText.h"
 #include "dlc/managers/DlcFlowchartMgr.h"
@@ -8,26 +7,8 @@
 #include "dlc/managers/DlcMessageMgr.h"
 #include "dlc/managers/DlcTimeMgr.h"
 #include "dlc/screen/MainDlcUI.h"
-#include "engine/Clock.h"
-#include "engine/Text.h"
 
 namespace dlc {
-namespace {
-
-DlcMessageData MessageOf(const Reply& reply) {
-    DlcMessageData message{
-        .messageSource = EDlcMessageSource::Player, .characterKey = PlayerKey, .sendTime = engine::Now()};
-    if (reply.msgImg.empty()) {
-        message.text = reply.msgText.empty() ? reply.optionText : reply.msgText;
-        message.stringId = reply.stringId;
-    } else {
-        message.messageType = common::EMessageType::Image;
-        message.spriteId = reply.msgImg;
-    }
-    return message;
-}
-
-}  // namespace
 
 void DlcMessageMgr::OfferChoice(const std::string& windowKey, Reply reply) {
     auto& screen = *MainDlcUI::instance;
@@ -54,11 +35,12 @@ void DlcMessageMgr::SetOptionScrollerEnabled(const std::string& windowKey, bool 
 
 void DlcMessageMgr::ConfirmChoice(const std::string& windowKey, const Reply& reply) {
     ResolveAdditionalEvent(reply.additionalEvents);
-    OrderSendMessage(windowKey, MessageOf(reply));
+    const DlcMessageData fromPlayer{.messageSource = EDlcMessageSource::Player, .characterKey = PlayerKey};
+    OrderSendMessage(windowKey, reply.SentAs(fromPlayer));
     DlcTimeMgr::instance->ResetContinueRegister(windowKey);
 
     if (reply.targetBlock) {
-        const float readingTime = common::DesignerFormula::GetReadWait(engine::Utf16Length(reply.optionText));
+        const float readingTime = reply.ReadingTime();
         // From here on a save has the answer and where it leads, so the options are never offered twice.
         DlcFlowchartMgr::RecordDestination(*reply.targetBlock, TimeSpan::FromSeconds(readingTime));
         reply.targetBlock->GetFlowchart().Spawn(ChoiceCallBlock(windowKey, readingTime, reply.targetBlock));
@@ -73,7 +55,7 @@ Task<> DlcMessageMgr::ChoiceCallBlock(std::string windowKey, float waitSeconds,
                                       engine::Handle<flowchart::Block> block) {
     co_await RegisterDelay(windowKey, waitSeconds);
     co_await engine::NextFrame();
-    if (block) DlcFlowchartMgr::StartBlock(*block);
+    if (block) block->Execute();
 }
 
 void DlcMessageMgr::ResolveAdditionalEvent(const std::vector<EDlcAdditionalEvent>& events) {

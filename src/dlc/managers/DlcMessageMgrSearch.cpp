@@ -63,7 +63,7 @@ bool DlcMessageMgr::StartChartInSearch(const std::string& windowKey) {
 }
 
 bool DlcMessageMgr::StartTextFileInSearch(const SearchTextFileIndexer& indexer) {
-    return DlcGameMgr::instance->OpenWindow(indexer.flowchartName, indexer.blockName);
+    return DlcGameMgr::instance->OpenWindow(indexer.flowchartName, indexer.blockName, /*asTextFile=*/true);
 }
 
 bool DlcMessageMgr::CameFromSearch(std::string_view windowKey) const {

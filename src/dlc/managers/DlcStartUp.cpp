@@ -1,7 +1,6 @@
 #include "common/Funcs.h"
 #include "common/INotifications.h"
 #include "common/PlatformTool.h"
-#include "dlc/commands/DlcOziraCommand.h"
 #include "dlc/managers/DlcAudioMgr.h"
 #include "dlc/managers/DlcCatchUp.h"
 #include "dlc/managers/DlcDataMgr.h"
@@ -144,15 +143,13 @@ void DlcGameMgr::RegisterSetVariableDalyActionInLoad(TimeSpan toWait, std::strin
 }
 
 void DlcGameMgr::AddLoadingFlowchart(const std::string& flowchartName, const std::string& blockName) {
-    ModifyLoadingFlowchartAndLoadInfo({flowchartName, blockName, 0});
+    catchUp->AddAt({flowchartName, blockName, 0});
 }
 
 void DlcGameMgr::ModifyLoadingFlowchartAndLoadInfo(const FlowchartPosInfo& target) {
-    DlcOziraCommand* command = DlcFlowchartMgr::instance->LoadAt(target);
-    if (!command) return;
-    command->RegisterCommandInfo();
-    command->Announce();
-    catchUp->Add(*command);
+    const std::string key = common::Funcs::GetDlcFlowChartWindowKey(target.flowchartName);
+    if (!catchUp->Find(key)) engine::Log("找不到对应的流程：{}", key);  // the window had left the catch-up
+    catchUp->AddAt(target);
 }
 
 }  // namespace dlc

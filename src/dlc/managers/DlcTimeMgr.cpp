@@ -48,6 +48,10 @@ bool DlcTimeMgr::IsWaiting(std::string_view key) const {
     return window && window->continuation;
 }
 
+bool DlcTimeMgr::RestsAtWait(std::string_view key) const {
+    return IsWaiting(key) && windows.Find(key)->continuation->mode == common::ECommandContinueMode::OnlyContinue;
+}
+
 DateTime DlcTimeMgr::CommandContinueTime(std::string_view key) const {
     const Window* window = windows.Find(key);
     return window ? window->commandContinueTime : DateTime::Max();
@@ -143,6 +147,7 @@ bool DlcTimeMgr::IsConditionMet(const std::string& key) {
 }
 
 void DlcTimeMgr::Resume(const std::string& key) {
+    if (DlcOziraCommand::CheckIsDead(key)) return;
     const Continuation continuation = *windows[key].continuation;
     const DateTime deadline = CommandContinueTime(key);
 

@@ -41,6 +41,8 @@ public:
     /// The same with the deadline that the window has.
     bool RegisterCommandToContinue(std::string_view key, Continuation continuation);
     bool IsWaiting(std::string_view key) const;
+    /// It is waiting, and at a wait command rather than at options with a timed default.
+    bool RestsAtWait(std::string_view key) const;
 
     /// When the command at the window's position ends. It is saved with the position even while nothing is
     /// registered, as during typing or before a wait has begun.

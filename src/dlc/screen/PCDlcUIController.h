@@ -32,10 +32,11 @@ public:
     // Windows.
 
     void CreateNewWindowUI(const std::string& windowKey, bool isTextFile);
-    /// The window's chat, ready for a message: it is made if need be, and takes its place back from a document.
+    /// The window's chat, which is made if need be.
     ui::MessageList GetCharacterMessageWindow(const std::string& windowKey);
-    /// Puts the document in place of the window's chat.
+    /// Puts the document in place of the window's chat, and the chat back.
     void ShowDocument(const std::string& windowKey, const ui::ScrollView& document);
+    void CloseDocument(const std::string& windowKey);
 
     /// Shows that window.
     void OnCharacterBtnClicked(const std::string& windowKey, bool isTextFile);

@@ -48,9 +48,7 @@ ui::MessageList PCDlcUIController::GetCharacterMessageWindow(const std::string& 
         CreateNewWindowUI(windowKey, /*isTextFile=*/false);
         engine::LogWarning("没有找到{}的UI窗口, 并已经为你动态创建了UI窗口!", windowKey);  // it was made just now
     }
-    const ui::MessageList chat = ViewOf(chats, windowKey);
-    ReplaceMessageView(windowKey, chat);
-    return chat;
+    return ViewOf(chats, windowKey);
 }
 
 void PCDlcUIController::ShowDocument(const std::string& windowKey, const ui::ScrollView& document) {
@@ -63,6 +61,10 @@ void PCDlcUIController::ShowDocument(const std::string& windowKey, const ui::Scr
     document.SetFontSize(screen.MsgFontSize);
     document.SetWheelScrolls(false);
     ReplaceMessageView(windowKey, document);
+}
+
+void PCDlcUIController::CloseDocument(const std::string& windowKey) {
+    if (const ui::MessageList chat = ViewOf(chats, windowKey)) ReplaceMessageView(windowKey, chat);
 }
 
 void PCDlcUIController::ReplaceMessageView(const std::string& windowKey, const ui::ScrollView& view) {

@@ -1,7 +1,7 @@
 #include "story/commands/OziraMessage.h"
 
-#include "common/ResMgr.h"
 #include "common/ResourcesPathConfig.h"
+#include "common/StoryPictures.h"
 #include "common/StrHelper.h"
 #include "engine/Application.h"
 #include "story/commands/Toasts.h"
@@ -126,7 +126,7 @@ MessageData OziraMessage::TextMessage(const std::vector<std::string>& bubbles, s
 }
 
 bool OziraMessage::SendPicture(DateTime sendTime) {
-    if (!common::ResMgr::Load<ui::Sprite>(common::ResourcesPathConfig::ImagePathPrefix + imageId)) {
+    if (!common::FindPicture(common::ResourcesPathConfig::ImagePathPrefix, imageId)) {
         engine::LogError("{}", MissingPictureText());
         return false;
     }

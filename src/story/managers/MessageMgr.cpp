@@ -6,8 +6,8 @@
 #include "common/MessageTime.h"
 #include "common/PlatformTool.h"
 #include "common/Relocalize.h"
-#include "common/ResMgr.h"
 #include "common/ResourcesPathConfig.h"
+#include "common/StoryPictures.h"
 #include "common/TypedText.h"
 #include "engine/Text.h"
 #include "story/commands/OziraCommand.h"
@@ -31,11 +31,7 @@ bool LoadPicture(MessageData& message) {
         engine::LogWarning("已跳过老版本存档的图片发送！");  // earlier versions saved no picture ids
         return false;
     }
-    engine::LogFailureOf([&] {
-        message.sprite =
-            common::ResMgr::Load<ui::Sprite>(common::ResourcesPathConfig::ImagePathPrefix + message.spriteId);
-    });
-    if (!message.sprite) engine::LogWarning("The picture {} does not exist, and is not shown", message.spriteId);
+    message.sprite = common::PictureToShow(common::ResourcesPathConfig::ImagePathPrefix, message.spriteId);
     return message.sprite != nullptr;
 }
 
@@ -48,18 +44,6 @@ void Apply(const std::vector<EAdditionalEvent>& events) {
         if (event != EAdditionalEvent::BanEOGBtn) throw std::out_of_range("additionalEvents");
         PlayerInteractMgr::instance->SetEOGCanInteract(false);
     }
-}
-
-MessageData MessageOf(const Reply& reply) {
-    MessageData message{.messageSource = EMessageSource::Player, .sendTime = engine::Now()};
-    if (reply.msgImg.empty()) {
-        message.text = reply.msgText.empty() ? reply.optionText : reply.msgText;
-        message.stringId = reply.stringId;
-    } else {
-        message.messageType = EMessageType::Image;
-        message.spriteId = reply.msgImg;
-    }
-    return message;
 }
 
 }  // namespace
@@ -169,13 +153,12 @@ void MessageMgr::ConfirmChoice(Reply reply) {
     if (reply.targetBlock) reply.targetBlock->GetFlowchart().StopAllBlocks();
 
     Apply(reply.additionalEvents);
-    OrderSendMessage(MessageOf(reply));
+    OrderSendMessage(reply.SentAs(MessageData{.messageSource = EMessageSource::Player}));
     timeMgr.ResetContinueRegister();
     timeMgr.SetLeftTimeSpanInPause(TimeSpan::Zero());
 
     if (reply.targetBlock) {
-        const float readingTime = common::DesignerFormula::GetReadWait(engine::Utf16Length(reply.optionText));
-        ChoiceCallBlock(TimeSpan::FromSeconds(readingTime), *reply.targetBlock);
+        ChoiceCallBlock(TimeSpan::FromSeconds(reply.ReadingTime()), *reply.targetBlock);
     } else {
         engine::LogWarning("未配置目标跳转Block！跳转失败！");  // the reply leads nowhere
     }

@@ -4,31 +4,19 @@
 #include <memory>
 #include <vector>
 
+#include "common/Reply.h"
 #include "common/SingletonMono.h"
 #include "story/managers/ISaveLoader.h"
 #include "story/managers/MessageData.h"
 #include "ui/Controls.h"
 #include "ui/Template.h"
 
-namespace flowchart {
-class Block;
-}
-
 namespace story {
 
 /// What else happens when the player sends a reply.
 enum class EAdditionalEvent { BanEOGBtn };
 
-/// A reply that the player is offered.
-struct Reply {
-    std::string optionText;
-    engine::Handle<flowchart::Block> targetBlock;
-    /// What the chat shows in place of the option's text; the picture wins.
-    std::string msgText;
-    std::string msgImg;
-    std::vector<EAdditionalEvent> additionalEvents;
-    std::string stringId;
-};
+using Reply = common::Reply<EAdditionalEvent>;
 
 /// Owns the chat: its bubbles and their record, the replies on offer, and typed input.
 class MessageMgr final : public common::SingletonMono<MessageMgr>, public ISaveLoader {

@@ -74,6 +74,20 @@ TEST_F(Chat, AReaderWhoScrolledUpIsLeftThereUntilTheGameScrolls) {
     ExpectNewestAtTheBottom();
 }
 
+TEST_F(Chat, TheWheelNeverThrowsAReaderBackWhateverTheRowsHeights) {
+    Post(60);
+    MessageRow tall;
+    tall.bubble = bubble;
+    tall.text = "60" + std::string(80, '\n') + ".";
+    list.Append(std::move(tall));
+
+    for (int step = 0; step < 100; ++step) {
+        hands.Wheel({50, 50}, 1);
+        ASSERT_FALSE(list.IsAtEnd()) << "step " << step;
+    }
+    EXPECT_EQ(RowAt(0), 0);
+}
+
 TEST_F(Chat, ANewLookReachesBubblesInViewAndThoseThatComeLater) {
     Post(500);
     EXPECT_EQ(list.Reveal(499).Opacity(), 1);

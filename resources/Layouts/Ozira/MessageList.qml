@@ -22,9 +22,11 @@ ScrollArea {
 
     onScrollTo: wanted => {
         list.cancelFlick()
-        if (wanted > 0 && wanted < highValue)
+        // Asked first: moving brings other rows into view, and the height of the whole is then guessed anew.
+        const toEnd = wanted >= highValue
+        if (wanted > 0 && !toEnd)
             list.contentY = Math.round(list.originY + wanted)
-        following = wanted >= highValue || (wanted > 0 && list.atYEnd)
+        following = toEnd || (wanted > 0 && list.atYEnd)
         if (following)
             list.positionViewAtBeginning()
         else if (wanted <= 0 || list.atYBeginning)

@@ -1,5 +1,6 @@
 #include "ui/Screen.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "ui/qt/Convert.h"
@@ -20,6 +21,15 @@ QSize DisplaySize() {
 QSize WindowSize() {
     Surface* surface = Surface::Current();
     return surface ? (surface->Stage().size() * surface->Scale()).toSize() : DisplaySize();
+}
+
+bool IsDrawnBySoftware() {
+    return QQuickWindow::sceneGraphBackend() == QLatin1String{"software"};
+}
+
+const char* RendererName() {
+    if (IsDrawnBySoftware()) return "software";
+    return QQuickWindow::graphicsApi() == QSGRendererInterface::Vulkan ? "Vulkan" : "OpenGL";
 }
 
 }  // namespace
@@ -48,6 +58,15 @@ int Screen::DisplayHeight() {
 float Screen::RefreshRate() {
     const Surface* surface = Surface::Current();
     return surface ? static_cast<float>(surface->screen()->refreshRate()) : UsualRefreshRate;
+}
+
+std::string Screen::GraphicsApi() {
+    return std::string{"Qt Quick "} + qVersion() + ", " + RendererName() + " renderer on " +
+           QGuiApplication::platformName().toStdString();
+}
+
+std::string Screen::GraphicsDevice() {
+    return IsDrawnBySoftware() ? "none, the processor draws" : "the system's default";
 }
 
 void Screen::SetResolution(int width, int height) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Color.h"
 
 namespace ui {
@@ -15,6 +17,10 @@ struct Screen {
     static int DisplayWidth();
     static int DisplayHeight();
     static float RefreshRate();
+
+    /// What the window is drawn with, and on, in words for a log.
+    static std::string GraphicsApi();
+    static std::string GraphicsDevice();
 
     /// Resizes the window. One that would not fit the display is made smaller, in proportion.
     static void SetResolution(int width, int height);

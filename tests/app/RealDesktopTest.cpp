@@ -127,4 +127,19 @@ TEST_F(RealDesktop, PlaysItsMusic) {
     EXPECT_EQ(game.Terminate(), 0) << game.Errors();
 }
 
+TEST_F(RealDesktop, LeavesALogThatSaysWhatItRanOn) {
+    WriteStory("blocks: {1-1: [{WaitTime: {waitHours: 1}}]}");
+    const support::VirtualDisplay display;
+    Process game{Command(), display.Variables()};
+    display.WaitForWindow("Ozira");
+    ASSERT_EQ(game.Terminate(), 0) << game.Errors();
+
+    std::string log;
+    for (const auto& file : std::filesystem::directory_iterator{data.Path()}) {
+        if (file.path().filename().string().starts_with("LogSaver_")) log = support::ReadFile(file);
+    }
+    EXPECT_THAT(log, testing::ContainsRegex("Graphics API: Qt Quick [0-9.]+, software"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("GPU: Unknown")));
+}
+
 }  // namespace

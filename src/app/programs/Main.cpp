@@ -51,6 +51,8 @@ engine::Path Installation() {
 
 void DescribeDisplay(engine::SystemInfo& system) {
     system.deviceType = IsPhone() ? engine::DeviceType::Handheld : engine::DeviceType::Desktop;
+    system.graphicsDeviceVersion = ui::Screen::GraphicsApi();
+    system.graphicsDeviceName = ui::Screen::GraphicsDevice();
     system.screenWidth = ui::Screen::DisplayWidth();
     system.screenHeight = ui::Screen::DisplayHeight();
     system.refreshRate = ui::Screen::RefreshRate();

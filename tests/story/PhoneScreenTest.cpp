@@ -200,6 +200,7 @@ TEST(PhoneDevices, ThePlusButtonUncoversTheSwitches) {
     EXPECT_TRUE(Shows(game, "HRMOff2OnAni"));
     Tap(game, "EOGBtn");
     EXPECT_TRUE(Shows(game, "EOGOff2OnAni")) << "the story has not allowed it";
+    EXPECT_LT(game.Find("EOGBtn").Opacity(), 0.5f);
 
     Tap(game, "PlusToggleBtn");
     EXPECT_TRUE(IsLifted(game));
@@ -349,6 +350,7 @@ TEST(PhoneScreen, ARestartIsConfirmedFirstAndKeepsTheSettings) {
 
     game.Click("BtnRestart_ILocalize");
     game.Click("RestartYesBtn_ILocalize");
+    EXPECT_TRUE(support::Logged("重启游戏。"));
     ASSERT_TRUE(game.RunUntil([&] { return game.IsLoaded(); }));
     AwaitOptions(game);
     EXPECT_THAT(game.Chat().Texts(), ElementsAre("Hello."));

@@ -70,7 +70,7 @@ Box {
                 anchors.fill: parent
                 horizontalPadding: 36 * screen.k
                 horizontalAlignment: Text.AlignHCenter
-                text: "消息中含有不当用语，\n请修改后再发送。"
+                text: "消息中含有不当用语，请修改。\nPlease use other words."
             }
         }
     }

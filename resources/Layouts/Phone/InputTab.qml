@@ -35,7 +35,7 @@ Box {
             readOnly: true
             focusable: false
             maximumLength: 200
-            placeholder: readOnly || hasFocus ? "" : "点此输入"
+            placeholder: readOnly || hasFocus ? "" : "点此输入 Tap to type"
             placeholderColor: "#8A9099"
         }
 
@@ -47,7 +47,7 @@ Box {
             pickable: false
             fontSize: field.fontSize
             textColor: field.placeholderColor
-            text: "选择回复"
+            text: "选择回复 Tap to reply"
         }
 
         Box {
@@ -99,9 +99,10 @@ Box {
         Label {
             anchors.centerIn: parent
             visible: options.contentHeight === 0
+            horizontalAlignment: Text.AlignHCenter
             fontSize: 24 * down.k
             textColor: Theme.frame
-            text: field.readOnly ? "暂时没有可以发送的回复" : "在上方输入，然后发送"
+            text: field.readOnly ? "暂时没有可以发送的回复\nNothing to answer now" : "在上方输入，然后发送\nType above, then send"
         }
         ScrollView {
             id: options

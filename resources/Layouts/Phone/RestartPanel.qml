@@ -30,25 +30,25 @@ Scrim {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 bold: true
-                text: "要从头开始吗？"
+                text: "从头开始？Start over?"
             }
             Label {
                 width: parent.width
                 height: Math.round(104 * panel.k)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignTop
-                fontSize: 26 * panel.k
+                fontSize: 22 * panel.k
                 textColor: Theme.dimText
-                text: "聊天记录和当前进度将被清除。\n设置和已达成的结局会保留。"
+                text: "聊天记录将被清空，设置和结局会保留。\nThe chat is erased.\nSettings and endings reached are kept."
             }
             // First, so that it lies where the settings' restart button does: a double tap must not erase the story.
-            CardButton { objectName: "RestartNoBtn_ILocalize"; k: panel.k; text: "取消" }
+            CardButton { objectName: "RestartNoBtn_ILocalize"; k: panel.k; text: "取消 Cancel" }
             CardButton {
                 objectName: "RestartYesBtn_ILocalize"
                 k: panel.k
                 color: Theme.danger
                 textColor: Theme.accentText
-                text: "重新开始"
+                text: "重新开始 Restart"
             }
         }
     }

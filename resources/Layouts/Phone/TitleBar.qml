@@ -25,7 +25,7 @@ Box {
                 verticalPadding: 2 * bar.k
                 color: Theme.bubble
                 textColor: Theme.dimText
-                text: "跳过"
+                text: "跳过 Skip"
             }
             Button {
                 objectName: "TestLoadBtn"

@@ -10,7 +10,7 @@ Item {
     required property string caption
 
     width: parent ? parent.width : 0
-    height: Math.round(72 * k)
+    height: Math.round(68 * k)
 
     Label {
         objectName: row.key + "Label"
@@ -21,7 +21,7 @@ Item {
         objectName: row.key + "Slider"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width - Math.round(96 * row.k)
+        width: parent.width - Math.round(212 * row.k)
         height: Math.round(44 * row.k)
     }
 }

@@ -26,7 +26,7 @@ Box {
             y: Math.round(32 * panel.k)
             fontSize: 31 * panel.k
             bold: true
-            text: "适龄提示 · 12+"
+            text: "适龄提示 Age rating · 12+"
         }
         Label {
             id: hint
@@ -36,7 +36,9 @@ Box {
             width: parent.width - 2 * x
             text: "这是一款以聊天形式展开的科幻故事游戏，适合 12 周岁及以上的玩家。未成年人请在家长的陪伴下游玩。\n\n"
                   + "故事涉及孤独、险境与生死抉择，没有暴力画面。\n\n"
-                  + "游戏中没有付费内容，也不能与其他玩家交流。"
+                  + "游戏中没有付费内容，也不能与其他玩家交流。\n\n"
+                  + "For ages 12 and up. The story deals with loneliness, danger and death. It shows no violence, "
+                  + "sells nothing, and has no contact with other players."
         }
     }
 
@@ -46,6 +48,6 @@ Box {
         verticalPadding: 28 * panel.k
         fontSize: 24 * panel.k
         textColor: "#B9C7E6"
-        text: "点击空白处关闭"
+        text: "点击空白处关闭 Tap outside to close"
     }
 }

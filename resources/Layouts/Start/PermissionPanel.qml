@@ -43,10 +43,10 @@ Box {
                     width: parent.width
                     horizontalPadding: 24 * panel.k
                     verticalPadding: 24 * panel.k
-                    text: "你不在的时候，Ozira 也会发来消息。允许通知并关闭电池优化，就不会错过她的呼叫。"
+                    text: "允许通知并关闭电池优化，就不会错过她的消息。\nAllow notifications, so as not to miss her messages."
                 }
             }
-            AccentButton { objectName: "GoToSettingBtn"; k: panel.k; width: parent.width; text: "前往设置" }
+            AccentButton { objectName: "GoToSettingBtn"; k: panel.k; width: parent.width; text: "前往设置 Open settings" }
         }
     }
 
@@ -57,6 +57,6 @@ Box {
         pickable: false
         fontSize: 24 * panel.k
         textColor: "#B9C7E6"
-        text: "点击空白处跳过"
+        text: "点击空白处跳过 Tap outside to skip"
     }
 }

@@ -11,7 +11,7 @@ Item {
         objectName: "LoadingHintLabel"
         anchors.centerIn: parent
         textColor: "#B9C7E6"
-        text: "正在建立连接……"
+        text: "正在连接 Connecting…"
     }
 
     Box {
@@ -68,8 +68,8 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
             }
-            AccentButton { objectName: "TapSDKQuitBtn"; k: status.k; text: "退出游戏" }
-            AccentButton { objectName: "TapSDKReLoginBtn"; k: status.k; visible: false; text: "重新登录" }
+            AccentButton { objectName: "TapSDKQuitBtn"; k: status.k; text: "退出 Quit" }
+            AccentButton { objectName: "TapSDKReLoginBtn"; k: status.k; visible: false; text: "重试 Retry" }
         }
     }
 }

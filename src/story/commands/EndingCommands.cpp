@@ -14,7 +14,6 @@ OziraCommand* RestartGame::GetNextCommand() {
 }
 
 void RestartGame::Apply() {
-    engine::Log("################重启游戏。#################");  // "restarting the game"
     GameMgr::instance->RestartStory();
 }
 

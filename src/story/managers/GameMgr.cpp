@@ -157,6 +157,7 @@ void GameMgr::ClearStory() {
 }
 
 void GameMgr::RestartStory() {
+    engine::Log("################重启游戏。#################");  // restarting the game
     isRestarting = true;
     MainUI::instance->CancelAllAniLoop();
     engine::StopAllTweens();

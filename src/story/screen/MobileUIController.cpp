@@ -93,7 +93,9 @@ void MobileUIController::HighlightTabInput() {
 }
 
 void MobileUIController::OnUpdate() {
-    if (uiMgr && GameMgr::IsLoadOver()) uiMgr->Magnifier().FitToScreen();
+    if (!uiMgr || !GameMgr::IsLoadOver()) return;
+    uiMgr->Magnifier().FitToScreen();
+    DimBannedSwitches(*uiMgr);
 }
 
 void MobileUIController::BindTab() {

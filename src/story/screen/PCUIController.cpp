@@ -4,7 +4,6 @@
 #include "story/managers/AudioMgr.h"
 #include "story/managers/GameMgr.h"
 #include "story/managers/LocalizationMgr.h"
-#include "story/managers/PlayerInteractMgr.h"
 #include "story/screen/ScreenBindings.h"
 #include "story/screen/desktop/DesktopPanels.h"
 #include "story/screen/desktop/DesktopSizes.h"
@@ -18,7 +17,6 @@ using common::ELanguage;
 
 /// A full bar's share of its parent's height.
 constexpr float FullBarPercent = 91.5f;
-constexpr float BannedOpacity = 0.45f;
 
 struct Look {
     UITheme theme;
@@ -33,12 +31,6 @@ constexpr Look Looks[] = {
 
 ui::Document& DocumentOf(const engine::Component& controller) {
     return *engine::Handle{controller.Host().Find<ui::Document>()};
-}
-
-/// A switch that the story has banned is dimmed. It still takes a click, which its device then ignores.
-void ShowWhetherAllowed(const ui::Element& button, bool allowed) {
-    const float opacity = allowed ? 1 : BannedOpacity;
-    if (button.Opacity() != opacity) button.SetOpacity(opacity);
 }
 
 }  // namespace
@@ -187,10 +179,7 @@ void PCUIController::OnUpdate() {
     if (resized || (isMagnifying && !wasMagnifying)) DoUpdate();
     wasMagnifying = isMagnifying;
 
-    const PlayerInteractMgr& devices = *PlayerInteractMgr::instance;
-    ShowWhetherAllowed(uiMgr->EOGButton, devices.EOGCanInteract());
-    ShowWhetherAllowed(uiMgr->EHButton, devices.EHCanInteract());
-    ShowWhetherAllowed(uiMgr->RadioButton, devices.RadioCanInteract());
+    DimBannedSwitches(*uiMgr);
 }
 
 }  // namespace story

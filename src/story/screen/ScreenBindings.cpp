@@ -1,5 +1,6 @@
 #include "story/screen/ScreenBindings.h"
 
+#include "story/managers/PlayerInteractMgr.h"
 namespace story {
 namespace {
 
@@ -29,6 +30,12 @@ void ReplaceAnimator(MainUI& screen, MainUI::Animator& role, std::string_view na
     if (role) role->Clear();
     role = screen.Host().Add<common::UIFrameAnimator>();
     role->Initialize(ThemedConfigName(name, theme), std::move(element), std::string{name});
+}
+
+void ShowWhetherAllowed(const ui::Element& button, bool allowed) {
+    constexpr float BannedOpacity = 0.45f;
+    const float opacity = allowed ? 1 : BannedOpacity;
+    if (button.Opacity() != opacity) button.SetOpacity(opacity);
 }
 
 }  // namespace
@@ -87,6 +94,13 @@ void AddDeviceSwitches(MainUI& screen, const ui::Element& root, UITheme theme) {
     screen.EOGAni = add("EOG", false);
     screen.EHAni = add("EH", false);
     screen.RadioAni = add("RADIO", false);
+}
+
+void DimBannedSwitches(const MainUI& screen) {
+    const PlayerInteractMgr& devices = *PlayerInteractMgr::instance;
+    ShowWhetherAllowed(screen.EOGButton, devices.EOGCanInteract());
+    ShowWhetherAllowed(screen.EHButton, devices.EHCanInteract());
+    ShowWhetherAllowed(screen.RadioButton, devices.RadioCanInteract());
 }
 
 void CloseOnBackdropPress(engine::Scope& scope, const ui::Element& panel) {

@@ -21,6 +21,8 @@ void StartAnimators(MainUI& screen, const ui::Element& root, UITheme theme);
 void AddWarningAnimator(MainUI& screen, const ui::Element& root, UITheme theme);
 /// Adds the four switches, with only the heart-rate monitor on.
 void AddDeviceSwitches(MainUI& screen, const ui::Element& root, UITheme theme);
+/// Dims the switches that the story has banned. They still take a click, which their devices then ignore.
+void DimBannedSwitches(const MainUI& screen);
 
 /// A left press (or a touch) on the panel itself, and not on what is in it, hides it.
 void CloseOnBackdropPress(engine::Scope& scope, const ui::Element& panel);

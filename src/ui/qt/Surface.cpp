@@ -16,7 +16,8 @@
 namespace ui {
 namespace {
 
-constexpr QSize SmallestWindow{200, 320};
+/// In device pixels, as the fonts are: they keep their size, and a smaller window has no room for a word of them.
+constexpr QSize SmallestWindow{560, 480};
 /// Left free on the display for the window's title bar, in layout pixels.
 constexpr int TitleBarHeight = 40;
 
@@ -61,7 +62,7 @@ Surface::Surface(ui::Window& owner, const WindowOptions& options)
         requestActivate();
         QCoreApplication::processEvents();
     } else {
-        setMinimumSize(options.resizable ? SmallestWindow : size());
+        setMinimumSize(options.resizable ? (SmallestWindow / Scale()).boundedTo(size()) : size());
         if (!options.resizable) setMaximumSize(size());
         if (!options.icon.empty()) setIcon(LoadIcon(options.icon));
     }

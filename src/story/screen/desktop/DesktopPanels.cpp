@@ -39,10 +39,7 @@ void BindPanelButtons(engine::Scope& scope, const ui::Element& root) {
 
     const ui::Element question = BindPanel(scope, root, "BtnRestart_ILocalize", "RestartPanel");
     DisplayOnClick(scope, question.Find<ui::Button>("RestartNoBtn_ILocalize"), question, false);
-    question.Find<ui::Button>("RestartYesBtn_ILocalize").OnClick(scope, [] {
-        engine::Log("################重启游戏。#################");  // restarting the game
-        GameMgr::instance->RestartStory();
-    });
+    question.Find<ui::Button>("RestartYesBtn_ILocalize").OnClick(scope, [] { GameMgr::instance->RestartStory(); });
 }
 
 void BindSetting(engine::Scope& scope, const ui::Element& panel, const std::vector<SettingOption>& options) {

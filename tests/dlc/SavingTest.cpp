@@ -101,6 +101,34 @@ TEST(Saving, AWaitThatWasSavedWithoutADeadlineHadEnded) {
     }
 }
 
+TEST(Saving, ATimedGroupSavedWithoutADeadlineTakesItsFullTime) {
+    Game game{Windows({{"A", {Option("stay", "end"), Default(10min, "end")}, {{"end", {Add("x", 1), Forever}}}}})};
+    game.Quit();
+    EditProgress(game, [](auto& progress) { progress.Window("A").commandToContinueTime = DateTime::Max().ToString(); });
+    game.Wait(9min);
+    game.Open();
+    EXPECT_EQ(IntOf(game, "x"), 0);
+    Pass(game, 1min);
+    EXPECT_EQ(IntOf(game, "x"), 1);
+}
+
+TEST(Saving, WhereTheCatchUpStopsIsWhereTheNextOneBegins) {
+    for (const std::string& rest : {Wait(1h), Option("stay", "end")}) {
+        Game game{Windows({{"A", {Wait(1min), Add("x", 1), rest, Default(1h, "end")}, {{"end", {Forever}}}}})};
+        game.ReopenAfter(2min);
+        game.ReopenAfter(0s);
+        EXPECT_EQ(IntOf(game, "x"), 1) << rest;
+    }
+}
+
+TEST(Saving, ARedirectSurvivesAQuitBeforeItsTargetHasStarted) {
+    Game game{Windows({{"A", {Forever}}, {"B", {Wait(7s), Add("x", 1), Redirect("A_2"), Forever}}},
+                      {{"A_2", {Say("moved"), Forever}}})};
+    ASSERT_TRUE(game.RunUntil([&] { return IntOf(game, "x") == 1; }));
+    game.ReopenAfter(1min);
+    EXPECT_THAT(game.Chat("A").Texts(), ElementsAre("moved"));
+}
+
 TEST(Saving, AMessageSavedWithoutADeadlineComesAtOnceUnlessItsWindowIsDead) {
     for (const bool isDead : {false, true}) {
         Game game{Windows({{"A", {Say("one\ntwo", 1min), Forever}}})};

@@ -70,6 +70,13 @@ blocks: {Dlc_Ann_1-1: [WaitTime: {waitSeconds: 20}, TextFileCommand: {textFileKe
     EXPECT_FALSE(game.Find("Page").IsShown());
 }
 
+TEST(Documents, OneThatTheStoryOpensHasNoInteractionArea) {
+    Game game{WithChat(Story(), "Ann",
+                       "StartAnCharacterChart: {targetFlowchartName: Dlc_Log_TextFile, targetBlockName: show},")};
+    game.ShowWindow("Log");
+    EXPECT_FALSE(game.Find("PlayerInteractBar").IsShown());
+}
+
 TEST(Documents, AnUnknownKeyIsLoggedAndTheOtherWindowsGoOn) {
     Game game{Story().WithFlowchart("Dlc_Ann_1-1", "blocks: {Dlc_Ann_1-1: [TextFileCommand: {textFileKey: lost}]}")};
     EXPECT_TRUE(support::TookError("lost"));

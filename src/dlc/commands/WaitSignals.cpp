@@ -1,15 +1,15 @@
 #include "dlc/commands/WaitSignals.h"
 
 #include "common/DesignerFormula.h"
-#include "common/INotifications.h"
+#include "common/Toasts.h"
 #include "dlc/managers/DlcLocalizationMgr.h"
 #include "dlc/screen/MainDlcUI.h"
 #include "engine/Application.h"
 
 namespace dlc {
 
-using common::DesignerFormula::ScheduleToastThres;
 using common::DesignerFormula::TimerAniShowThres;
+using Toasts = common::Toasts<DlcLocalizationMgr>;
 
 void ShowTimerFor(TimeSpan span, WaitStart start) {
     const bool isLong = start == WaitStart::Live ? span >= TimerAniShowThres : span > TimerAniShowThres;
@@ -17,9 +17,7 @@ void ShowTimerFor(TimeSpan span, WaitStart start) {
 }
 
 void ScheduleToastAfter(TimeSpan span, WaitStart start) {
-    if (start == WaitStart::Live && span <= ScheduleToastThres) return;
-    common::INotifications::Instance().ScheduleNotification(DlcLocalizationMgr::SendMsgToastTitle(),
-                                                            DlcLocalizationMgr::SendMsgToastContent(), span + 1s);
+    start == WaitStart::Live ? Toasts::ScheduleAfterLong(span) : Toasts::ScheduleAfter(span);
 }
 
 void LogRefusedWait(std::string_view prefix, WaitStart start) {
@@ -28,9 +26,7 @@ void LogRefusedWait(std::string_view prefix, WaitStart start) {
 }
 
 void NotifyIfUnfocused() {
-    if (engine::App().IsFocused()) return;
-    common::INotifications::Instance().AddNotification(DlcLocalizationMgr::SendMsgToastTitle(),
-                                                       DlcLocalizationMgr::SendMsgToastContent());
+    if (!engine::App().IsFocused()) Toasts::ShowNow();
 }
 
 }  // namespace dlc

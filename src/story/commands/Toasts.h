@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/TimeSpan.h"
+#include "common/Toasts.h"
+#include "story/managers/LocalizationMgr.h"
 
-/// The notice "Ozira has sent a message", in the current language.
-namespace story::Toasts {
+namespace story {
 
-void ShowNow();
-/// For just after a wait of that length.
-void ScheduleAfter(TimeSpan wait);
-/// The same, unless the wait is too short to be worth one.
-void ScheduleAfterLong(TimeSpan wait);
+using Toasts = common::Toasts<LocalizationMgr>;
 
-}  // namespace story::Toasts
+}  // namespace story

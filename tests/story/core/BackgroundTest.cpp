@@ -70,6 +70,16 @@ TEST(Credit, IsSettledBeforeTheNextCommandSpendsIt) {
     EXPECT_TRUE(RunUntilSaid(game, "a", 65s, Slowly));
 }
 
+TEST(Credit, OfTwoPausesWithinOneWaitEndsWithIt) {
+    Game game{Story("blocks: {1-1: [WaitTime: {waitHours: 1}, Say: a, WaitTime: {waitMinutes: 10}, Say: b, EndMark]}")};
+    for (const TimeSpan away : {45min, 14min}) {
+        game.Pause();
+        game.ResumeAfter(away);
+    }
+    game.Run(2min, Slowly);
+    EXPECT_THAT(game.Chat().Texts(), ElementsAre("a"));
+}
+
 TEST(Credit, DoesNotOutliveASkipAReplyOrAHiddenOption) {
     const std::function<void(Game&)> answers[] = {
         [](Game& game) { game.Press(ui::Robot::Key::LeftShift); },

@@ -186,9 +186,9 @@ blocks:
 )",
                       {{"Gasp", "blocks: {Gasp: [Say: no air, WaitCondition]}"}});
     game.Run(5s);
+    EXPECT_FALSE(game.Chat().input);
     game.ReopenAfter(1h);
     EXPECT_THAT(game.Chat().Texts(), ElementsAre("no air"));
-    EXPECT_FALSE(game.Chat().input);
 }
 
 TEST_P(Commands, TheDailyModeStopsTheOxygen) {

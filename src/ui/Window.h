@@ -14,7 +14,8 @@ struct WindowOptions {
     std::string title;
     /// A picture's resource path.
     std::string icon;
-    /// In device pixels; made smaller, in proportion, when the display is too small.
+    /// On a display, in layout pixels, and made smaller in proportion where there is no room. Off screen, in device
+    /// pixels.
     int width = 960;
     int height = 960;
     bool resizable = true;

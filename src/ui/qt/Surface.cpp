@@ -54,7 +54,7 @@ Surface::Surface(ui::Window& owner, const WindowOptions& options)
     wings->setVisible(false);
     setColor(Qt::black);
     setTitle(ToQt(options.title));
-    ResizeWithinDisplay({options.width, options.height});
+    ResizeWithinDisplay(QSize{options.width, options.height} * (offScreen ? 1 : Scale()));
 
     if (offScreen) {
         // A text field can have the focus only in a window that has it.

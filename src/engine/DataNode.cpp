@@ -18,6 +18,10 @@
 namespace engine {
 namespace {
 
+/// The parser refuses `{text: Who is it?}`, which is good YAML and common in a chat. So it is shown a code point that
+/// Unicode keeps free for such uses in place of every question mark.
+constexpr std::string_view QuestionMarkStandIn = "\uFDD0";
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
@@ -54,7 +58,7 @@ public:
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& text) override {
         DataNode node = Make(DataNode::Kind::Scalar, mark);
         if (!IsValidUtf8(text)) node.Fail("an escape in this text is not a character");
-        node.text = text;
+        node.text = ReplaceAll(text, QuestionMarkStandIn, "?");
         Add(std::move(node));
     }
 
@@ -132,7 +136,7 @@ DataError::DataError(std::string_view path, int line, std::string_view problem)
 DataNode DataNode::Parse(std::string_view yaml, std::string path) {
     RequireUtf8(yaml, path);
 
-    std::istringstream stream{std::string{yaml}};
+    std::istringstream stream{ReplaceAll(yaml, "?", QuestionMarkStandIn)};
     DataNodeBuilder builder{path};
     try {
         for (YAML::Parser parser{stream}; parser.HandleNextDocument(builder);) continue;

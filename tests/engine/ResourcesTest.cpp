@@ -40,6 +40,12 @@ TEST(Resources, ADataAssetIsReadOnceByItsFields) {
     EXPECT_EQ(LoadResource<TextAsset>("Data/One"), nullptr);
 }
 
+TEST(Resources, ATextNeedsNoQuotesForEverydayPunctuation) {
+    for (const std::string text : {"Who is it?", "? Really?! It's 10:30 - or so.", "在吗？"}) {
+        EXPECT_EQ(DataNode::Parse("{text: " + text + ", next: 1}", "Chat").Find("text")->AsString(), text);
+    }
+}
+
 TEST(Resources, AMistakeIsRefusedWithItsPathAndLine) {
     const std::pair<std::string, const char*> cases[] = {
         {"cuont: 1", "unknown field \"cuont\""},

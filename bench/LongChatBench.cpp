@@ -4,6 +4,7 @@
 
 #include "Figures.h"
 #include "Stories.h"
+#include "dlc/managers/DlcGameMgr.h"
 #include "flowchart/Flowchart.h"
 #include "story/commands/StoryCommands.h"
 #include "story/managers/GameMgr.h"
@@ -16,18 +17,24 @@ namespace {
 
 using support::Game;
 
-const bool save = Register("Save", [](Figures& figures) {
-    support::GameSetup setup = LoopingStory(Many);
+void CompareSave(Figures& figures, support::GameSetup setup, std::string_view file, const std::function<void()>& save) {
     setup.flushesFiles = true;
     Game game{setup};
     FillChat(game, Many);
-    story::GameMgr::instance->Save();
-    const std::string bytes = support::ReadFile(game.DataFolder() / "PlayerData.json");
+    save();
+    const std::string bytes = support::ReadFile(game.DataFolder() / file);
+    const auto bareWrite = [&] { engine::files::Write(game.DataFolder() / "Bare", bytes); };
 
-    const auto best =
-        BestOf(30, {[] { return SecondsFor([] { story::GameMgr::instance->Save(); }); },
-                    [&] { return SecondsFor([&] { engine::files::Write(game.DataFolder() / "Bare", bytes); }); }});
+    const auto best = BestOf(30, {[&] { return SecondsFor(save); }, [&] { return SecondsFor(bareWrite); }});
     figures.Ratio("10,000 messages against a bare write, flush and rename", best[0], best[1], 3);
+}
+
+const bool mainSave = Register("SaveOfTheMainStory", [](Figures& figures) {
+    CompareSave(figures, LoopingStory(Many), "PlayerData.json", [] { story::GameMgr::instance->Save(); });
+});
+
+const bool dlcSave = Register("SaveOfTheSecondStory", [](Figures& figures) {
+    CompareSave(figures, LoopingDlcStory(Many), "DlcProgressData.json", [] { dlc::DlcGameMgr::instance->Save(); });
 });
 
 /// The frames from the one that posts the first message until the story has loaded. Setting up the screen, and

@@ -28,7 +28,9 @@ support::GameSetup StoryThatWaits(Commands wait, Interruption interruption, Time
     const std::string interrupt = interruption == Interruption::Redirect ? Redirect("A_elsewhere")
                                   : interruption == Interruption::Stop   ? Stop("A")
                                                                          : "RestartGame";
-    return Windows({{"B", {Option("begin", "act")}, {{"act", {Wait(5s), Open("A"), Say("now", offset), interrupt, Add("x", 1), Forever}}}}},
+    return Windows({{"B",
+                     {Option("begin", "act")},
+                     {{"act", {Wait(5s), Open("A"), Say("now", offset), interrupt, Add("x", 1), Forever}}}}},
                    {{"A", std::move(wait), {{"on", {Say("went on"), Forever}}}},
                     {"A_slow", {Wait(1min), Say("went on"), Forever}},
                     {"A_elsewhere", {Say("elsewhere"), Forever}}});
@@ -61,8 +63,13 @@ TEST_P(Interruptions, LeaveNothingOfAnyWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondStory, Interruptions,
-    testing::Combine(testing::Values(Interruption::Redirect, Interruption::Stop, Interruption::Restart), testing::Bool()),
-    [](const auto& info) { return engine::NameOf(std::get<0>(info.param)) + (std::get<1>(info.param) ? "WhileClosed" : "Live"); });
+                         testing::Combine(testing::Values(Interruption::Redirect, Interruption::Stop,
+                                                          Interruption::Restart),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return engine::NameOf(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "WhileClosed" : "Live");
+                         });
 
 }  // namespace
 }  // namespace script

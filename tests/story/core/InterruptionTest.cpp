@@ -16,10 +16,12 @@ const std::map<std::string, std::string> Waits = {
     {"Dynamic", "DynamicWaitTime, CallBlock: {targetBlock: on}"},
     {"Clock", "WaitPreciseTime: {hourNum: 11, minuteNum: 0}, CallBlock: {targetBlock: on}"},
     {"Switch", "WaitCondition: {condition: EHInteract}, CallBlock: {targetBlock: on}"},
-    {"SwitchAnimation", "SetEHValue: {setValue: true}, SetEHValue, WaitTime: {waitSeconds: 5}, CallBlock: {targetBlock: on}"},
+    {"SwitchAnimation",
+     "SetEHValue: {setValue: true}, SetEHValue, WaitTime: {waitSeconds: 5}, CallBlock: {targetBlock: on}"},
     {"Input", "PlayerInput: {stringVariable: name}, CallBlock: {targetBlock: on}"},
-    {"Options", "PlayerChoice: {text: go, targetBlock: on}, InvisibleChoice: {rule: OnClickEH, targetBlock: on},"
-                "DefaultChoice: {waitMinutes: 1, targetBlock: on}"},
+    {"Options",
+     "PlayerChoice: {text: go, targetBlock: on}, InvisibleChoice: {rule: OnClickEH, targetBlock: on},"
+     "DefaultChoice: {waitMinutes: 1, targetBlock: on}"},
     {"BetweenFlowcharts", "CallFlowchart: {flowchartName: next}"},
 };
 
@@ -35,7 +37,8 @@ blocks:
   1-1: [SetO2ConsumeFactor, ActivateEH, PlayerChoice: {{text: begin, targetBlock: wait}}]
   wait: [{}]
   on: [Say: went on, EndMark]
-)", wait),
+)",
+                             wait),
                  {{"next", "blocks: {next: [WaitTime: {waitMinutes: 1}, Say: went on, EndMark]}"},
                   {"elsewhere", restsAfterSaying("elsewhere")},
                   {"O2RunOut", restsAfterSaying("O2RunOut")}});
@@ -43,7 +46,8 @@ blocks:
 
 void Interrupt(Interruption interruption) {
     switch (interruption) {
-        case Interruption::Redirect: return FlowchartMgr::instance->InterruptToLoadNewFlowchart("elsewhere", "elsewhere");
+        case Interruption::Redirect:
+            return FlowchartMgr::instance->InterruptToLoadNewFlowchart("elsewhere", "elsewhere");
         case Interruption::RunOut: return PlayerResMgr::instance->SetO2Value(0);
         case Interruption::Restart: return GameMgr::instance->RestartStory();
         case Interruption::Reload: return GameMgr::instance->RestartGame();
@@ -54,7 +58,8 @@ class Interruptions : public testing::TestWithParam<std::tuple<Interruption, EPl
 
 TEST_P(Interruptions, LeaveNothingOfAnyWait) {
     const auto [interruption, platform] = GetParam();
-    // The reply "begin" takes 84 frames to read, so these fall into the reading, the wait's first frames, and its midst.
+    // The reply "begin" takes 84 frames to read, so these fall into the reading, the wait's first frames, and its
+    // midst.
     for (const int frames : {0, 83, 84, 85, 100, 220}) {
         for (const auto& [name, wait] : Waits) {
             SCOPED_TRACE(fmt::format("{}, after {} frames", name, frames));
@@ -83,9 +88,13 @@ TEST_P(Interruptions, LeaveNothingOfAnyWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainStory, Interruptions,
-    testing::Combine(testing::Values(Interruption::Redirect, Interruption::RunOut, Interruption::Restart, Interruption::Reload),
-                     testing::ValuesIn(BothPlatforms)),
-    [](const auto& info) { return engine::NameOf(std::get<0>(info.param)) + "_" + engine::NameOf(std::get<1>(info.param)); });
+                         testing::Combine(testing::Values(Interruption::Redirect, Interruption::RunOut,
+                                                          Interruption::Restart, Interruption::Reload),
+                                          testing::ValuesIn(BothPlatforms)),
+                         [](const auto& info) {
+                             return engine::NameOf(std::get<0>(info.param)) + "_" +
+                                    engine::NameOf(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace story

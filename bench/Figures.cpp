@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -24,6 +25,24 @@ std::vector<double> BestOf(int rounds, const std::vector<Trial>& trials) {
         for (size_t index = 0; index < trials.size(); ++index) best[index] = std::min(best[index], trials[index]());
     }
     return best;
+}
+
+std::vector<double> MedianOf(int rounds, const std::vector<Trial>& trials) {
+    std::vector<std::vector<double>> samples(trials.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t index = 0; index < trials.size(); ++index) samples[index].push_back(trials[index]());
+    }
+    std::vector<double> medians;
+    for (auto& taken : samples) medians.push_back(Median(std::move(taken)));
+    return medians;
+}
+
+double Median(std::vector<double> samples) {
+    if (samples.empty()) return std::numeric_limits<double>::quiet_NaN();
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::ranges::nth_element(samples, middle);
+    if (samples.size() % 2 == 1) return *middle;
+    return (*middle + *std::max_element(samples.begin(), middle)) / 2;
 }
 
 void Figures::Ratio(std::string_view what, double seconds, double baseline, double bound) {

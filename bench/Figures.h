@@ -17,6 +17,12 @@ double SecondsFor(const std::function<void()>& work);
 /// The best time of each trial. They take turns, so that a busy moment of the machine hits all alike.
 std::vector<double> BestOf(int rounds, const std::vector<Trial>& trials);
 
+/// The median time of each trial, taking turns as BestOf does. A bound on it holds on a busy machine too.
+std::vector<double> MedianOf(int rounds, const std::vector<Trial>& trials);
+
+/// The median of some samples.
+double Median(std::vector<double> samples);
+
 /// The results of one benchmark.
 class Figures {
 public:

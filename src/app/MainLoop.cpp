@@ -27,7 +27,8 @@ std::chrono::milliseconds FrameInterval(const engine::Application& application) 
 
 void CatchQuitSignals() {
     quitSignalled = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { eventfd_write(quitSignalled, 1); });
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(number, [](int) { eventfd_write(quitSignalled, 1); });
 }
 
 void RunMainLoop(engine::Application& application, ui::Window& window) {

@@ -5,7 +5,8 @@
 
 namespace app {
 
-/// From now on SIGINT and SIGTERM ask the main loop to quit, also one that has not begun yet.
+/// From now on SIGINT, SIGTERM and SIGHUP (the terminal closing) ask the main loop to quit, also one that has not begun
+/// yet.
 void CatchQuitSignals();
 
 /// Shows the window and steps frames at the target rate until the application quits: by its own wish, by the

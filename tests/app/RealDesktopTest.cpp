@@ -1,6 +1,7 @@
 // The desktop program itself, with a real window, real input and the real mixer.
 
 #include <gmock/gmock.h>
+#include <signal.h>
 
 #include <cmath>
 #include <cstring>
@@ -97,6 +98,25 @@ TEST_F(RealDesktop, IsPlayedByMouseAndKeyboardAndKeepsItsChatOverSigterm) {
     ASSERT_TRUE(answerUntilSaved("Back")) << second.Errors();
     EXPECT_EQ(second.Terminate(), 0) << second.Errors();
     EXPECT_THAT(SavedChat(), ElementsAre("Hello", "Ada", "Hi Ada", "Later", "Back"));
+}
+
+TEST_F(RealDesktop, AHangUpQuitsAsSigtermDoes) {
+    // Closing the terminal that runs the game sends SIGHUP.
+    WriteStory(Interview);
+    const ui::Point reply = PlaceOfTheReply();
+    const support::VirtualDisplay display;
+    Process game{Command(), display.Variables()};
+    const std::string window = display.WaitForWindow("Ozira");
+    ASSERT_TRUE(Eventually([&] {
+        display.Click(window, reply.x, reply.y);
+        return Eventually([&] { return Saved("Hello"); }, std::chrono::seconds{1});
+    })) << game.Errors();
+    std::filesystem::remove(SaveFile());
+
+    kill(game.Id(), SIGHUP);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_THAT(SavedChat(), ElementsAre("Hello"));
+    EXPECT_THAT(engine::files::List(data.Path()), testing::Contains(testing::StartsWith("LogSaver_")));
 }
 
 /// How many tenths of a second of a recording (16-bit stereo at 44.1 kHz) can be heard.

@@ -9,8 +9,6 @@
 namespace engine::preferences {
 namespace {
 
-constexpr std::string_view FileName = "Preferences.json";
-
 struct Entry {
     std::string key;
     int value = 0;

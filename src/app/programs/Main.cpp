@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/DataFolder.h"
 #include "app/Launch.h"
 #include "app/MainLoop.h"
 #include "app/StoryChecker.h"
@@ -60,6 +61,8 @@ void DescribeDisplay(engine::SystemInfo& system) {
 
 int Play(app::LaunchOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+    // Before any play: a game that could save nothing, or that would write over another's saves, is not begun.
+    const auto lock = app::DataFolderLock::ForGame(options.dataFolder);
     app::CatchQuitSignals();
     const auto echo = engine::EchoProblemsToStandardError();
     const ui::Toolkit toolkit{ui::Toolkit::Mode::OnScreen};

@@ -6,7 +6,7 @@
 namespace dlc {
 
 engine::Path AvatarFile::Path() {
-    return engine::files::InDataFolder("PlayerAvatar.bytes");
+    return engine::files::InDataFolder(FileName);
 }
 
 ui::SpritePtr AvatarFile::Load(ui::SpritePtr fallback) {

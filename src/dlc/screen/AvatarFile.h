@@ -8,6 +8,7 @@ namespace dlc {
 /// Keeps the player's avatar between runs: the whole picture behind it, as a PNG.
 class AvatarFile {
 public:
+    static constexpr std::string_view FileName = "PlayerAvatar.bytes";
     static engine::Path Path();
 
     /// The picture's largest centred square. Without a file, `fallback`; the same, with the reason logged, when the

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/DataFolder.h"
 #include "engine/Json.h"
 #include "engine/Text.h"
 #include "support/GameScreen.h"
@@ -186,6 +187,8 @@ void Answer(const std::function<void(JsonWriter&)>& act) {
 }
 
 void Drive(const support::GameSetup& setup) {
+    // A script must not write over the saves of a game that runs on the same folder.
+    const auto lock = app::DataFolderLock::Join(setup.dataFolder);
     const support::ToolkitKeeper toolkit;
     const auto echo = engine::EchoProblemsToStandardError();
     support::TestLog().Clear();
@@ -209,6 +212,9 @@ int main(int argc, char** argv) {
             Drive(ReadSetup(commandLine));
         }
         return 0;
+    } catch (const app::DataFolderError& failure) {
+        std::cerr << "ozira-drive: " << failure.what() << '\n';
+        return 1;
     } catch (const std::exception& failure) {
         std::cerr << "ozira-drive: " << failure.what() << "\n\n" << Usage;
         return 2;

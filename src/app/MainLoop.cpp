@@ -1,5 +1,6 @@
 #include "app/MainLoop.h"
 
+#include <signal.h>
 #include <sys/eventfd.h>
 
 #include <QGuiApplication>
@@ -27,8 +28,12 @@ std::chrono::milliseconds FrameInterval(const engine::Application& application) 
 
 void CatchQuitSignals() {
     quitSignalled = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    for (const int number : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(number, [](int) { eventfd_write(quitSignalled, 1); });
+    const auto quit = [](int) { eventfd_write(quitSignalled, 1); };
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, quit);
+
+    // A game started with nohup is meant to outlive its terminal.
+    struct sigaction hangUp {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) std::signal(SIGHUP, quit);
 }
 
 void RunMainLoop(engine::Application& application, ui::Window& window) {

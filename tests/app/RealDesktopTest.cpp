@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <regex>
+#include <thread>
 
 #include "support/Game.h"
 #include "support/Process.h"
@@ -117,6 +118,20 @@ TEST_F(RealDesktop, AHangUpQuitsAsSigtermDoes) {
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     EXPECT_THAT(SavedChat(), ElementsAre("Hello"));
     EXPECT_THAT(engine::files::List(data.Path()), testing::Contains(testing::StartsWith("LogSaver_")));
+}
+
+TEST_F(RealDesktop, StartedWithNohupItOutlivesAHangUp) {
+    WriteStory("blocks: {1-1: [{WaitTime: {waitHours: 1}}]}");
+    const support::VirtualDisplay display;
+    std::vector<std::string> command = Command();
+    command.insert(command.begin(), "nohup");
+    Process game{command, display.Variables()};
+    display.WaitForWindow("Ozira");
+
+    kill(game.Id(), SIGHUP);
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(game.IsRunning());
+    EXPECT_EQ(game.Terminate(), 0) << game.Errors();
 }
 
 /// How many tenths of a second of a recording (16-bit stereo at 44.1 kHz) can be heard.

@@ -69,15 +69,20 @@ TEST(DataFolder, OneWhereNothingCanBeSavedIsRefusedBeforeAnyPlay) {
 }
 
 TEST(DataFolder, OneThatIsReadOnlyIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "Permission bits stop no write of root's, so there is nothing to refuse.";
-    const support::TempFolder data;
-    std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
+    // Permission bits stop no write of root's, but the kernel's own folder takes no file from anybody.
+    const bool root = geteuid() == 0;
+    const support::TempFolder temp;
+    const engine::Path data = root ? engine::Path{"/sys"} : temp.Path();
+    if (!root) {
+        std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    }
 
-    Process game{Command("ozira", data.Path()), OffScreen};
+    Process game{Command("ozira", data), OffScreen};
     EXPECT_EQ(game.Wait(Soon), Refused);
     EXPECT_THAT(game.Errors(), HasSubstr(fmt::format("cannot write {}", (data / "Running.lock").string())));
-    std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    if (!root) {
+        std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
 }
 
 TEST(DataFolder, TheOptionsThatOnlyTellNeedNone) {

@@ -16,6 +16,15 @@ bool IsBlank(std::string_view text) {
     return engine::ToUtf16(text).find_first_not_of(WhiteSpace) == std::u16string::npos;
 }
 
+std::string AsOneLine(std::string_view text) {
+    // A paste may bring any of Unicode's mandatory line breaks; CR LF is one of them.
+    std::string line = engine::ReplaceAll(text, "\r\n", " ");
+    for (const std::string_view lineBreak : {"\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
+        line = engine::ReplaceAll(line, lineBreak, " ");
+    }
+    return line;
+}
+
 void ClearTypedText(const ui::TextField& field) {
     field.SetValueWithoutNotify("");
     field.SetCursor(0);

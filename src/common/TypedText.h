@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ui/Controls.h"
@@ -13,6 +14,9 @@ bool EnterWentDown();
 
 /// Empty, or nothing but white space, the ideographic space included.
 bool IsBlank(std::string_view text);
+
+/// Typed text is one line: each line break in it, of whatever kind, becomes a space.
+std::string AsOneLine(std::string_view text);
 
 /// Empties the field for the next text, without raising its change event.
 void ClearTypedText(const ui::TextField& field);

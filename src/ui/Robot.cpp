@@ -149,4 +149,10 @@ void Robot::Compose(std::string_view text) {
     if (QQuickItem* editor = window.Native().activeFocusItem()) QCoreApplication::sendEvent(editor, &event);
 }
 
+void Robot::Commit(std::string_view text) {
+    QInputMethodEvent event;
+    event.setCommitString(ToQt(text));
+    if (QQuickItem* editor = window.Native().activeFocusItem()) QCoreApplication::sendEvent(editor, &event);
+}
+
 }  // namespace ui

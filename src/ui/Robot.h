@@ -41,6 +41,8 @@ public:
     void Type(std::string_view text);
     /// Shows `text` in that field as an input method's unfinished composition.
     void Compose(std::string_view text);
+    /// Puts `text` into that field as an input method does when it commits a composition, or a paste.
+    void Commit(std::string_view text);
 
 private:
     Window& window;

@@ -185,6 +185,20 @@ TEST(Input, AStandingFieldTakesTextAfterTextUntilItsWindowIsRedirected) {
     EXPECT_FALSE(game.Chat("A").input);
 }
 
+TEST(Input, APastedLineBreakBecomesASpace) {
+    Game game{Windows({{"A", {AskName, Say("Hi {$name}"), Forever}}})};
+    game.ShowWindow("A");
+    game.Click("MessageInputField");
+    game.Hands().Commit("Ann\r\nLee");
+    game.Press(ui::Robot::Key::Return);
+    Pass(game, 5s);
+    EXPECT_THAT(game.Chat("A").Texts(), ElementsAre("Ann Lee", "Hi Ann Lee"));
+    EXPECT_EQ(game.Variables().at("name"), support::VariableValue{"Ann Lee"});
+
+    game.ReopenAfter(1min);
+    EXPECT_THAT(game.Chat("A").Texts(), ElementsAre("Ann Lee", "Hi Ann Lee"));
+}
+
 TEST(WindowControl, StoppingAWindowEndsItsReadingDelayItsOptionsAndItsInput) {
     const std::string longAnswer(60, 'a');
     Game game{Windows({{"A", {Option(longAnswer, "no")}, {{"no", {Add("x", 1), Forever}}}},

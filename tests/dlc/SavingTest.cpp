@@ -165,6 +165,38 @@ TEST(Saving, TwoRequestsAtOnceLeaveTheBackupAsNewAsTheSave) {
               support::ReadFile(ProgressFile(game)));
 }
 
+TEST(Saving, ThePhoneStopsALoopAsTheDesktopDoesWithTwoSaves) {
+    struct CountingDisk final : engine::Disk {
+        void Flush(const engine::Path&) override {}
+        void Write(const engine::Path& file, std::string_view bytes) override {
+            if (file.filename().string().starts_with("DlcProgressData.")) ++progressWrites;
+            Disk::Write(file, bytes);
+        }
+        int progressWrites = 0;
+    };
+    std::vector<std::string> desktopErrors;
+    for (const common::EPlatform platform : {common::EPlatform::PC_Windows, common::EPlatform::Mobile_Android}) {
+        SCOPED_TRACE(engine::NameOf(platform));
+        const auto disk = std::make_shared<CountingDisk>();
+        support::GameSetup setup =
+            Windows({{"A", {Wait(30s), Goto("loop")}, {{"loop", {Add("x", 1), Goto("loop")}}}}}).On(platform);
+        setup.prepare = [&](engine::Application& application) { application.Provide<engine::Disk>(disk); };
+        Game game{setup};
+        game.Run(1s);
+        disk->progressWrites = 0;
+        game.Run(1min);
+
+        std::vector<std::string> errors = support::TestLog().Errors();
+        for (std::string& error : errors) error.erase(0, error.find("Dlc_A_1-1.yaml"));  // without the temporary folder
+        EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("100000 commands in a row")));
+        if (platform == common::EPlatform::PC_Windows) desktopErrors = errors;
+        EXPECT_EQ(errors, desktopErrors);
+        EXPECT_TRUE(TookError(""));
+        // However many positions a frame records, it asks for two saves at most.
+        EXPECT_EQ(disk->progressWrites, platform == common::EPlatform::PC_Windows ? 0 : 2);
+    }
+}
+
 TEST(Saving, AnAnswerThatLeadsNowhereIsNotAskedForAgain) {
     for (const char* target : {"", "empty"}) {
         Game game{Windows({{"A", {Say("well?"), Option("go", target)}, {{"empty", {}}}}})};

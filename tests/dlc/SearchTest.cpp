@@ -43,6 +43,11 @@ TEST(Search, WhatItFindsAsADocumentIsOneWhateverItsFlowchartIsCalled) {
     game.Search("B");
     game.ShowWindow("Bob");
     EXPECT_FALSE(game.Find("PlayerInteractBar").IsShown());
+
+    game.ReopenAfter(1min);
+    game.ShowWindow("Bob");
+    EXPECT_FALSE(game.Find("PlayerInteractBar").IsShown());
+    EXPECT_TRUE(game.Chat("Bob").document);
 }
 
 TEST(Search, AnIndexWordStaysInTheTextAndOpensItsChat) {
@@ -53,6 +58,11 @@ TEST(Search, AnIndexWordStaysInTheTextAndOpensItsChat) {
     game.Run(1s);
     EXPECT_THAT(game.Chat("Bob").Texts(), ElementsAre("Who is this?"));
     EXPECT_EQ(game.Chat("Bob").unread, 0) << "it is the shown window";
+
+    game.ReopenAfter(1min);
+    game.ShowWindow("Bob");
+    EXPECT_TRUE(game.Find("PlayerInteractBar").IsShown());
+    EXPECT_FALSE(game.Chat("Bob").document);
 }
 
 TEST(Search, ThePhoneHasNone) {

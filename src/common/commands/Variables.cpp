@@ -2,6 +2,7 @@
 
 #include "common/PlatformTool.h"
 #include "common/StrHelper.h"
+#include "common/TypedText.h"
 
 namespace common {
 
@@ -11,6 +12,7 @@ void TypedInput::Fields(flowchart::FieldReader& field) {
 }
 
 std::string TypedInput::Accept(std::string text) const {
+    text = AsOneLine(text);
     if (std::string masked; PlatformTool::IsAndroid() && StrHelper::CheckStrSensitive(text, masked)) text = masked;
     if (stringVariable.variable) stringVariable.variable->SetValue(text);
     return text;

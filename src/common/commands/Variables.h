@@ -37,7 +37,8 @@ struct TypedInput {
     /// Reads these among their command's own fields.
     void Fields(flowchart::FieldReader& field);
 
-    /// Gives the variable the text, with sensitive words masked on Android, and returns it as it was stored.
+    /// Gives the variable the text, as one line and with sensitive words masked on Android, and returns it as it was
+    /// stored.
     std::string Accept(std::string text) const;
 };
 

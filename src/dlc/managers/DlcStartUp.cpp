@@ -29,6 +29,16 @@ DateTime ReplayStart(const DlcProgressData& progress, DateTime now) {
     return now;
 }
 
+/// A window that the search opened as a document is one, whatever its flowchart is called.
+bool WasFoundAsDocument(const DlcProgressData& progress, const std::string& key) {
+    const std::string prefix = "Dlc_" + key + "_";
+    const auto isOfThisWindow = [&](const common::SearchTextFileIndexer& document) {
+        return document.flowchartName.starts_with(prefix);
+    };
+    return std::ranges::count(progress.windowKeyCameFromSearch, key) > 0 &&
+           std::ranges::any_of(DlcMessageMgr::instance->SearchTextFileIndexersList(), isOfThisWindow);
+}
+
 /// A window whose position had to be repaired starts without its history.
 void ShowHistory(const RestoredWindow& window) {
     auto& messages = *DlcMessageMgr::instance;
@@ -110,7 +120,8 @@ Task<> DlcGameMgr::Load(DlcProgressData& progress) {
         co_return;
     }
     for (const auto& [key, saved] : progress.dlcChartDataDic.ToDic()) {
-        MainDlcUI::instance->PcDlcUI().CreateNewWindowUI(key, IsTextFile(saved->flowchartPrefabName));
+        const bool isTextFile = IsTextFile(saved->flowchartPrefabName) || WasFoundAsDocument(progress, key);
+        MainDlcUI::instance->PcDlcUI().CreateNewWindowUI(key, isTextFile);
     }
     for (IDlcProgressSaveLoader* saver : ProgressSavers()) co_await saver->Load(progress);
 

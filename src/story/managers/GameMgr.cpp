@@ -131,7 +131,14 @@ void GameMgr::DelayToSave() {
 }
 
 void GameMgr::SaveOnPhone() {
-    if (common::PlatformTool::IsAndroid() && !isLoadingStory) Save();
+    if (!common::PlatformTool::IsAndroid() || isLoadingStory) return;
+    // Commands that take no story time may record thousands of positions in a row. They share one save, written
+    // once they have run, and before any frame could end without it.
+    if (std::exchange(isPhoneSaveDue, true)) return;
+    Defer([this] {
+        isPhoneSaveDue = false;
+        cancelSave ? SaveSettings() : Save();
+    });
 }
 
 void GameMgr::OnGameQuit() {

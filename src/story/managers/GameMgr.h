@@ -41,7 +41,8 @@ public:
     /// Writes the settings and the story. A failure is logged, and the game goes on.
     void Save();
     void DelayToSave();
-    /// A phone may end the game without notice, so there every recorded position is saved.
+    /// A phone may end the game without notice, so there every recorded position is saved, by the end of the work at
+    /// hand: with this frame's tasks or, between frames, with the next one's.
     void SaveOnPhone();
     /// Saves before the scene is reloaded.
     void OnGameQuit();
@@ -81,6 +82,7 @@ private:
     bool isAppPause = false;
     bool isLoadingStory = false;
     bool isRestarting = false;
+    bool isPhoneSaveDue = false;
     bool hasScheduledNotifications = false;
 };
 

@@ -137,6 +137,29 @@ blocks:
     EXPECT_FALSE(PlayerInteractMgr::instance->EOGCanInteract());
 }
 
+TEST(TypedInput, IsOneLineWhateverBreaksItsPaste) {
+    for (const EPlatform platform : BothPlatforms) {
+        for (const char* lineBreak : {"\n", "\r\n", "\r", "\u2028", "\u2029"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", engine::NameOf(platform), engine::ToJson(std::string{lineBreak})));
+            Game game{Story(R"(
+variables: {name: {type: string}}
+blocks: {1-1: [PlayerInput: {stringVariable: name}, Say: {$name}。好，记住了。, WaitCondition]}
+)")
+                          .On(platform)};
+            const bool isPhone = platform == EPlatform::Mobile_Android;
+            game.Click(isPhone ? "TabMessage" : "PlayerInputField");
+            game.Run(1s);
+            game.Hands().Commit(fmt::format("Ann{}Lee", lineBreak));
+            isPhone ? game.Click("TabSendBtn") : game.Press(ui::Robot::Key::Return);
+            ASSERT_TRUE(RunUntilSaid(game, "Ann Lee。好，记住了。")) << testing::PrintToString(game.Chat().Texts());
+            EXPECT_EQ(game.Variables().at("name"), support::VariableValue{"Ann Lee"});
+
+            game.ReopenAfter(1min);
+            EXPECT_THAT(game.Chat().Texts(), ElementsAre("Ann Lee", "Ann Lee。好，记住了。"));
+        }
+    }
+}
+
 TEST_P(Commands, AnUnansweredGroupTakesItsDefault) {
     const std::string option = "PlayerChoice: {text: go, targetBlock: answered}";
     const std::string hidden = "InvisibleChoice: {rule: OnClickEH, targetBlock: answered}";

@@ -1,6 +1,7 @@
 #include "account/MobileSDKMgr.h"
 #include "story/core/StoryTest.h"
 #include "story/managers/DataMgr.h"
+#include "story/managers/FlowchartMgr.h"
 #include "story/managers/GameMgr.h"
 #include "support/FailingDisk.h"
 
@@ -100,6 +101,70 @@ TEST(Saves, AJumpToAMissingFlowchartKeepsTheChat) {
               Expand("blocks: {Later: [Say: b, WaitCondition]}"));
     game.ReopenAfter(1min);
     EXPECT_THAT(game.Chat().Texts(), ElementsAre("a", "b"));
+}
+
+/// Counts the writes of the story record.
+struct CountingDisk final : engine::Disk {
+    void Flush(const engine::Path&) override {}
+    void Write(const engine::Path& file, std::string_view bytes) override {
+        if (file.filename().string().starts_with("PlayerData.")) ++storyWrites;
+        Disk::Write(file, bytes);
+    }
+    int storyWrites = 0;
+};
+
+TEST(Saves, ThePhoneStopsALoopAsTheDesktopDoesAndSavesWhereItStopped) {
+    std::vector<std::string> desktopErrors;
+    for (const EPlatform platform : BothPlatforms) {
+        SCOPED_TRACE(engine::NameOf(platform));
+        const auto disk = std::make_shared<CountingDisk>();
+        GameSetup setup = Story(R"(
+variables: {n: {type: int}}
+blocks:
+  1-1: [Say: a, CallBlock: {targetBlock: loop}]
+  loop: [SetVariable: {anyVar: {variable: n, value: 1}, setOperator: Add}, CallBlock: {targetBlock: loop}]
+)")
+                              .On(platform);
+        setup.prepare = [&](engine::Application& application) { application.Provide<engine::Disk>(disk); };
+        Game game{setup};
+        disk->storyWrites = 0;
+        ASSERT_TRUE(RunUntilSaid(game, "a"));
+        game.Frames(2);
+
+        std::vector<std::string> errors = support::TestLog().Errors();
+        for (std::string& error : errors) error.erase(0, error.find("1-1.yaml"));  // without the temporary folder
+        EXPECT_THAT(errors, ElementsAre(testing::StartsWith("1-1.yaml:5: 100000 commands in a row")));
+        if (platform == EPlatform::PC_Windows) desktopErrors = errors;
+        EXPECT_EQ(errors, desktopErrors);
+        EXPECT_TRUE(TookError(""));
+        EXPECT_EQ(disk->storyWrites, platform == EPlatform::PC_Windows ? 0 : 1);
+
+        if (platform == EPlatform::PC_Windows) continue;
+        const PlayerData saved = Saved(game);
+        const common::FlowchartPosInfo stoppedAt = FlowchartMgr::instance->GetNowFlowchartPosInfo();
+        EXPECT_EQ(saved.blockName, stoppedAt.blockName);
+        EXPECT_EQ(saved.commandIndex, stoppedAt.commandIndex);
+        EXPECT_THAT(saved.variableArrayTable.intVariablesValue, ElementsAre(std::get<int>(game.Variables().at("n"))));
+    }
+}
+
+TEST(Saves, APhoneKilledRightAfterItRecordsAPositionReopensThere) {
+    Game game{Story(R"(
+variables: {n: {type: int}}
+blocks:
+  1-1: [Say: a, SetVariable: {anyVar: {variable: n, value: 1}, setOperator: Add}, CallBlock: {targetBlock: b}]
+  b: [SetVariable: {anyVar: {variable: n, value: 1}, setOperator: Add}, WaitTime: {waitHours: 1}, Say: c, WaitCondition]
+)")
+                  .OnPhone()};
+    ASSERT_TRUE(game.RunUntil([] { return FlowchartMgr::instance->GetNowFlowchartPosInfo().blockName == "b"; }));
+    const PlayerData saved = Saved(game);
+    EXPECT_EQ(saved.blockName, "b");
+    EXPECT_EQ(saved.commandIndex, 1);
+    EXPECT_THAT(saved.variableArrayTable.intVariablesValue, ElementsAre(2));
+
+    game.KillAndReopenAfter(2h);
+    EXPECT_THAT(game.Chat().Texts(), ElementsAre("a", "c"));
+    EXPECT_EQ(game.Variables().at("n"), support::VariableValue{2});
 }
 
 TEST(Saves, AFailingDiskDoesNotStopTheStory) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <utility>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -19,20 +20,49 @@ constexpr double LongestWaitSeconds = 20;
 
 constexpr auto ApplicationName = "Ozira";
 constexpr auto IconName = "ozira";
+constexpr auto DesktopEntry = "ozira-phone";
+/// The action of a click on the pop-up itself.
+constexpr auto OpenAction = "default";
 constexpr uchar LowUrgency = 0;
 constexpr uchar NormalUrgency = 1;
 constexpr int ServersOwnTimeout = -1;
 
+const QString Server = "org.freedesktop.Notifications";
+const QString ServerPath = "/org/freedesktop/Notifications";
+
 QDBusPendingCall CallServer(const QString& method, const QVariantList& arguments) {
-    const QString server = "org.freedesktop.Notifications";
-    auto call = QDBusMessage::createMethodCall(server, "/org/freedesktop/Notifications", server, method);
+    auto call = QDBusMessage::createMethodCall(Server, ServerPath, Server, method);
     call.setArguments(arguments);
     return QDBusConnection::sessionBus().asyncCall(call);
 }
 
+/// Hears the server say that the player clicked a pop-up.
+class Clicks : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Clicks(std::function<void(uint id, const QString& action)> onClick) : onClick(std::move(onClick)) {}
+
+    /// Once, when the first pop-up that can be clicked is shown.
+    void Listen() {
+        if (!std::exchange(listening, true)) {
+            QDBusConnection::sessionBus().connect(Server, ServerPath, Server, "ActionInvoked", this,
+                                                  SLOT(ActionInvoked(uint, QString)));
+        }
+    }
+
+public slots:
+    void ActionInvoked(uint id, const QString& action) { onClick(id, action); }
+
+private:
+    std::function<void(uint, const QString&)> onClick;
+    bool listening = false;
+};
+
 class DBusNotificationService final : public NotificationService {
 public:
-    DBusNotificationService() {
+    DBusNotificationService(const engine::Path& icon, std::function<void()> openGame)
+        : icon(icon.empty() ? IconName : QString::fromStdString(icon.string())), openGame(std::move(openGame)) {
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
         timer.callOnTimeout([this] { ShowWhatIsDue(); });
@@ -45,7 +75,7 @@ public:
         const bool quiet = channel != importances.end() && channel->second < Importance::Default;
         scheduled.emplace(notification.fireTime,
                           PopUp{QString::fromStdString(notification.title), QString::fromStdString(notification.text),
-                                quiet ? LowUrgency : NormalUrgency});
+                                quiet ? LowUrgency : NormalUrgency, !notification.intentData.empty()});
         WaitForNext();
     }
 
@@ -61,6 +91,8 @@ private:
         QString title;
         QString text;
         uchar urgency;
+        /// On the device, a tap on it opens the game.
+        bool opensGame;
     };
 
     void WaitForNext() {
@@ -77,19 +109,25 @@ private:
         WaitForNext();
     }
 
-    /// Asks each time whether the server reads markup: the player may have started another one meanwhile.
+    /// Asks each time what the server can do: the player may have started another one meanwhile.
     void Show(const PopUp& popUp) {
-        Ask("GetCapabilities", {}, [this, popUp, before = cancellations](const QVariant& capabilities) {
-            if (cancellations == before) Notify(popUp, capabilities.toStringList().contains("body-markup"));
+        Ask("GetCapabilities", {}, [this, popUp, before = cancellations](const QVariant& answer) {
+            if (cancellations == before) Notify(popUp, answer.toStringList());
         });
     }
 
-    void Notify(const PopUp& popUp, bool serverReadsMarkup) {
-        const QString body = serverReadsMarkup ? popUp.text.toHtmlEscaped() : popUp.text;
-        const QVariantMap hints{{"urgency", QVariant::fromValue(popUp.urgency)}, {"category", "im.received"}};
+    void Notify(const PopUp& popUp, const QStringList& capabilities) {
+        const QString body = capabilities.contains("body-markup") ? popUp.text.toHtmlEscaped() : popUp.text;
+        const QVariantMap hints{{"urgency", QVariant::fromValue(popUp.urgency)},
+                                {"category", "im.received"},
+                                {"desktop-entry", DesktopEntry}};
         const uint replacesNone = 0;
-        const QStringList noActions;
-        Ask("Notify", {ApplicationName, replacesNone, IconName, popUp.title, body, noActions, hints, ServersOwnTimeout},
+        QStringList actions;
+        if (popUp.opensGame && capabilities.contains("actions")) {
+            clicks.Listen();
+            actions = {OpenAction, "打开 Open"};
+        }
+        Ask("Notify", {ApplicationName, replacesNone, icon, popUp.title, body, actions, hints, ServersOwnTimeout},
             [this, before = cancellations](const QVariant& id) {
                 if (cancellations == before) {
                     shown.push_back(id.toUInt());
@@ -100,6 +138,13 @@ private:
     }
 
     static void Close(uint id) { CallServer("CloseNotification", {id}); }
+
+    /// The server tells every client of every click, so only ours count.
+    void OnClick(uint id, const QString& action) {
+        if (action == OpenAction && std::ranges::find(shown, id) != shown.end() && openGame) {
+            engine::LogFailureOf(openGame);
+        }
+    }
 
     /// Never blocks: a slow server must not hold up the game.
     void Ask(const QString& method, const QVariantList& arguments, std::function<void(const QVariant&)> onAnswer) {
@@ -117,6 +162,9 @@ private:
         if (!std::exchange(warned, true)) engine::LogWarning("Notifications cannot be shown: {}", reason);
     }
 
+    const QString icon;
+    const std::function<void()> openGame;
+    Clicks clicks{[this](uint id, const QString& action) { OnClick(id, action); }};
     std::map<std::string, Importance> importances;
     /// Those that are due at the same time keep their order.
     std::multimap<engine::DateTime, PopUp> scheduled;
@@ -131,8 +179,11 @@ private:
 
 }  // namespace
 
-std::shared_ptr<NotificationService> MakeDBusNotificationService() {
-    return std::make_shared<DBusNotificationService>();
+std::shared_ptr<NotificationService> MakeDBusNotificationService(const engine::Path& icon,
+                                                                 std::function<void()> openGame) {
+    return std::make_shared<DBusNotificationService>(icon, std::move(openGame));
 }
 
 }  // namespace platform
+
+#include "DBusNotificationService.moc"

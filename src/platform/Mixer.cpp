@@ -17,6 +17,8 @@ constexpr int Speakers = 2;
 constexpr int BufferFrames = 2048;
 constexpr std::uint64_t BytesPerSecond = sizeof(Sint16) * Speakers * FramesPerSecond;
 constexpr std::uint64_t LongestKeptBytes = 3 * BytesPerSecond;
+/// Long enough that a change of volume does not click, short enough that it seems at once.
+constexpr int RampFrames = FramesPerSecond / 100;
 
 static_assert(Mixer::FullVolume == MIX_MAX_VOLUME);
 
@@ -42,6 +44,8 @@ void Mixer::Open() {
 }
 
 void Mixer::Close() {
+    // Before the gains go, which the sound thread reads while a channel plays.
+    if (isOpen) Mix_HaltChannel(-1);
     channels.clear();
     kept.clear();
     if (std::exchange(isOpen, false)) Mix_CloseAudio();
@@ -49,9 +53,44 @@ void Mixer::Close() {
     SDL_Quit();
 }
 
+void Mixer::Gain::Reset(int volume) {
+    wanted = volume;
+    from = static_cast<float>(volume);
+    target = volume;
+    framesLeft = 0;
+}
+
+float Mixer::Gain::Now() const {
+    return static_cast<float>(target) +
+           (from - static_cast<float>(target)) * static_cast<float>(framesLeft) / RampFrames;
+}
+
+/// On the sound thread. Outside a ramp it scales exactly as the device's own channel volume would.
+void Mixer::Gain::Apply(int /*channel*/, void* stream, int bytes, void* data) {
+    auto& gain = *static_cast<Gain*>(data);
+    if (const int wanted = gain.wanted.load(std::memory_order_relaxed); wanted != gain.target) {
+        gain.from = gain.Now();
+        gain.target = wanted;
+        gain.framesLeft = RampFrames;
+    }
+    auto* sample = static_cast<Sint16*>(stream);
+    const auto scale = [](Sint16& value, auto volume) { value = static_cast<Sint16>(value * volume / FullVolume); };
+    for (int frame = 0; frame < bytes / static_cast<int>(sizeof(Sint16) * Speakers); ++frame) {
+        if (gain.framesLeft > 0) {
+            --gain.framesLeft;
+            const float volume = gain.Now();
+            for (int speaker = 0; speaker < Speakers; ++speaker) scale(*sample++, volume);
+        } else if (gain.target == FullVolume) {
+            return;
+        } else {
+            for (int speaker = 0; speaker < Speakers; ++speaker) scale(*sample++, gain.target);
+        }
+    }
+}
+
 void Mixer::Play(const std::shared_ptr<Playback>& playback, int volume) {
     if (const int channel = ChannelOf(playback); channel >= 0) {
-        Mix_Volume(channel, volume);
+        channels[channel].gain->wanted = volume;
     } else {
         Begin(playback, volume);
     }
@@ -72,7 +111,10 @@ void Mixer::Begin(const std::shared_ptr<Playback>& playback, int volume) {
     }
     const int channel = FreeChannel();
     channels[channel] = {playback, samples};
-    Mix_Volume(channel, volume);
+    // A channel that is not playing has no effects, so the sound thread does not read its gain now.
+    channels[channel].gain->Reset(volume);
+    Mix_Volume(channel, FullVolume);
+    Mix_RegisterEffect(channel, Gain::Apply, nullptr, channels[channel].gain.get());
     Mix_PlayChannel(channel, samples.get(), playback->loops ? -1 : 0);
     const std::chrono::milliseconds length{std::uint64_t{1000} * samples->alen / BytesPerSecond};
     if (!playback->loops) playback->endsAt = Playback::Clock::now() + length;

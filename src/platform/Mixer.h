@@ -40,9 +40,26 @@ public:
 private:
     using Samples = std::shared_ptr<Mix_Chunk>;
 
+    /// A channel's volume, which the sound thread moves to a new level over a few milliseconds, as a jump clicks.
+    struct Gain {
+        /// Set from the game's side; the level that the channel reaches and then keeps.
+        std::atomic<int> wanted = FullVolume;
+        /// The sound thread's own, while the channel plays.
+        float from = FullVolume;
+        int target = FullVolume;
+        int framesLeft = 0;
+
+        /// For a channel that is not playing.
+        void Reset(int volume);
+        float Now() const;
+        static void Apply(int channel, void* stream, int bytes, void* gain);
+    };
+
     struct Channel {
         std::shared_ptr<Playback> playback;
         Samples samples;
+        /// Stays in its place while the sound thread may read it, until the channel is halted.
+        std::unique_ptr<Gain> gain = std::make_unique<Gain>();
     };
 
     void Begin(const std::shared_ptr<Playback>& playback, int volume);

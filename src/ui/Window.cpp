@@ -19,6 +19,12 @@ void Window::Resize(int width, int height) {
     surface->ResizeTo({width, height});
 }
 
+void Window::BringBack() {
+    surface->showNormal();
+    surface->raise();
+    surface->requestActivate();
+}
+
 Element Window::Root() const {
     return Element{&surface->Stage()};
 }

@@ -37,6 +37,8 @@ public:
     void Show();
     /// As when the player drags the window's edge. In device pixels.
     void Resize(int width, int height);
+    /// Restores the window if it is minimised, raises it and asks the window manager for the focus.
+    void BringBack();
 
     /// Holds the root of every document.
     Element Root() const;

@@ -56,30 +56,42 @@ protected:
         ASSERT_TRUE(Eventually(hasEntered)) << game->Errors();
     }
 
+    /// A session bus with a notification server on it, which prints each pop-up.
+    void StartNotificationServer() {
+        support::WriteFile(resources / "dunstrc", "[global]\nmarkup = full\nstack_duplicates = false\n");
+        session.emplace(std::vector<std::string>{"dbus-run-session", "--", "sh", "-c",
+                                                 R"(echo "$DBUS_SESSION_BUS_ADDRESS"; exec dunst -print -config "$0")",
+                                                 resources / "dunstrc"},
+                        display.Variables());
+        ASSERT_TRUE(Eventually([&] { return Occurrences(session->Output(), "\n") > 0; })) << session->Errors();
+        bus = session->Output().substr(0, session->Output().find('\n'));
+        const auto serverIsUp = [&] {
+            Process ask{{"dbus-send", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                         "org.freedesktop.DBus.GetNameOwner", "string:org.freedesktop.Notifications"},
+                        OnBus(bus)};
+            return ask.Wait() == 0;
+        };
+        ASSERT_TRUE(Eventually(serverIsUp)) << session->Errors();
+    }
+
+    bool IsShownAndFocused() const {
+        return display.Xdotool({"search", "--onlyvisible", "--name", "Ozira"}) == window &&
+               display.Xdotool({"getwindowfocus"}) == window;
+    }
+
     support::TempFolder data;
     support::TempFolder resources;
     support::VirtualDisplay display;
     Process windowManager{{"openbox", "--sm-disable"}, display.Variables()};
+    std::optional<Process> session;
+    std::string bus;
     std::optional<Process> game;
     std::string window;
 };
 
 TEST_F(PhoneProgram, MessagesPopUpWhileTheWindowIsMinimised) {
-    support::WriteFile(resources / "dunstrc", "[global]\nmarkup = full\nstack_duplicates = false\n");
-    const Process session{
-        {"dbus-run-session", "--", "sh", "-c", R"(echo "$DBUS_SESSION_BUS_ADDRESS"; exec dunst -print -config "$0")",
-         resources / "dunstrc"},
-        display.Variables()};
-    ASSERT_TRUE(Eventually([&] { return Occurrences(session.Output(), "\n") > 0; })) << session.Errors();
-    const std::string bus = session.Output().substr(0, session.Output().find('\n'));
-    const auto serverIsUp = [&] {
-        Process ask{{"dbus-send", "--print-reply", "--dest=org.freedesktop.DBus", "/",
-                     "org.freedesktop.DBus.GetNameOwner", "string:org.freedesktop.Notifications"},
-                    OnBus(bus)};
-        return ask.Wait() == 0;
-    };
-    ASSERT_TRUE(Eventually(serverIsUp)) << session.Errors();
-    const auto popUps = [&] { return Occurrences(session.Output(), "summary: 'Ozira'"); };
+    ASSERT_NO_FATAL_FAILURE(StartNotificationServer());
+    const auto popUps = [&] { return Occurrences(session->Output(), "summary: 'Ozira'"); };
 
     ASSERT_NO_FATAL_FAILURE(Play(bus));
     EXPECT_EQ(popUps(), 0);
@@ -87,7 +99,7 @@ TEST_F(PhoneProgram, MessagesPopUpWhileTheWindowIsMinimised) {
     display.Xdotool({"windowminimize", "--sync", window});
     ASSERT_TRUE(Eventually([&] { return popUps() >= 2; })) << game->Errors();
     EXPECT_LT(popUps(), 100) << "each comes at its own time";
-    EXPECT_THAT(session.Output(), testing::HasSubstr("body: '&lt;b&gt;&amp;好'"));
+    EXPECT_THAT(session->Output(), testing::HasSubstr("body: '&lt;b&gt;&amp;好'"));
 
     display.Xdotool({"windowactivate", "--sync", window});
     const auto hasGoneQuiet = [&] {
@@ -96,6 +108,28 @@ TEST_F(PhoneProgram, MessagesPopUpWhileTheWindowIsMinimised) {
         return popUps() == before;
     };
     EXPECT_TRUE(Eventually(hasGoneQuiet));
+    EXPECT_EQ(game->Terminate(), 0);
+}
+
+TEST_F(PhoneProgram, APopUpShowsTheGamesIconAndAClickOnItBringsTheWindowBack) {
+    ASSERT_NO_FATAL_FAILURE(StartNotificationServer());
+    ASSERT_NO_FATAL_FAILURE(Play(bus));
+    ASSERT_TRUE(Eventually([&] { return IsShownAndFocused(); }));
+
+    display.Xdotool({"windowminimize", "--sync", window});
+    ASSERT_TRUE(Eventually([&] { return Occurrences(session->Output(), "summary: 'Ozira'") > 0; })) << game->Errors();
+    EXPECT_FALSE(IsShownAndFocused());
+    const std::string shown = session->Output();
+    EXPECT_THAT(shown, testing::HasSubstr("\"default\": \"打开 Open\""));
+    const auto iconAt = shown.find("icon: '") + 7;
+    const engine::Path icon = shown.substr(iconAt, shown.find('\'', iconAt) - iconAt);
+    EXPECT_TRUE(icon.is_absolute()) << icon;
+    EXPECT_TRUE(exists(icon) && equivalent(icon, support::ShippedResources() / "Images/Brand/Icon.svg")) << icon;
+
+    // As a click on the pop-up does.
+    Process click{{"dunstctl", "action", "0"}, OnBus(bus)};
+    EXPECT_EQ(click.Wait(), 0) << click.Errors();
+    EXPECT_TRUE(Eventually([&] { return IsShownAndFocused(); }));
     EXPECT_EQ(game->Terminate(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "app/StoryChecker.h"
 #include "common/PlatformTool.h"
 #include "engine/Audio.h"
+#include "engine/Resources.h"
 #include "engine/SystemInfo.h"
 #include "platform/DBusNotificationService.h"
 #include "platform/LoggingAndroidBridge.h"
@@ -50,6 +51,13 @@ engine::Path Installation() {
     return (program.parent_path() / OZIRA_FILES_FROM_PROGRAM).lexically_normal();
 }
 
+/// The window's icon, which the notifications show too, wherever the resources lie.
+engine::Path IconFile() {
+    constexpr std::string_view Extensions[] = {".svg"};
+    const auto icon = engine::Resources::Find(app::WindowOfThisBuild().icon, Extensions);
+    return icon ? std::filesystem::absolute(icon->file) : engine::Path{};
+}
+
 void DescribeDisplay(engine::SystemInfo& system) {
     system.deviceType = IsPhone() ? engine::DeviceType::Handheld : engine::DeviceType::Desktop;
     system.graphicsDeviceVersion = ui::Screen::GraphicsApi();
@@ -71,8 +79,11 @@ int Play(app::LaunchOptions options) {
     engine::Service<engine::Folders>() = app::FoldersOf(options, Installation());
     application.Provide<engine::SoundOutput>(platform::MakeSdlSoundOutput());
     application.Provide<platform::AndroidBridge>(std::make_shared<platform::LoggingAndroidBridge>());
-    if (IsPhone()) application.Provide<platform::NotificationService>(platform::MakeDBusNotificationService());
     auto& window = application.Provide(std::make_shared<ui::Window>(app::WindowOfThisBuild()));
+    if (IsPhone()) {
+        application.Provide<platform::NotificationService>(
+            platform::MakeDBusNotificationService(IconFile(), [&window] { window.BringBack(); }));
+    }
     DescribeDisplay(engine::Service<engine::SystemInfo>());
 
     app::Launch(application, options);

@@ -77,6 +77,8 @@ private:
     std::size_t commands;
 };
 
+// The parser's events alone take about seven times the JSON parse, so this bound leaves little room on a machine
+// whose other work leaves the memory busy.
 const bool storyFile = Register("OpeningAStoryFile", [](Figures& figures) {
     support::Sandbox sandbox;
     Opening many{sandbox, 10'000};

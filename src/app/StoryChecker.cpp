@@ -6,13 +6,16 @@
 #include "common/DataAssets.h"
 #include "common/DlcDataAssets.h"
 #include "common/ResourcesPathConfig.h"
+#include "common/StoryPictures.h"
 #include "dlc/commands/DlcCommandRegistry.h"
+#include "dlc/commands/OziraMessage.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "flowchart/CommandRegistry.h"
 #include "flowchart/Flowchart.h"
 #include "flowchart/StringTable.h"
+#include "story/commands/OziraMessage.h"
 #include "story/commands/StoryCommands.h"
 
 namespace app {
@@ -42,17 +45,29 @@ std::string DescribeInvalid(const Command& command, const std::string& detail) {
                        detail.empty() ? "" : ": ", detail);
 }
 
+template <class Message>
+void CheckPictureOf(const Command& command, const std::string& pictureFolder) {
+    // A picture that cannot be shown stops the story where it is sent, so it counts as much as a broken command.
+    const auto* message = dynamic_cast<const Message*>(&command);
+    if (message && message->IsPicture() && !common::FindPicture(pictureFolder, message->ImageId())) {
+        engine::LogError("{}", message->MissingPictureText());
+    }
+}
+
 }  // namespace
 
 void StoryChecker::CheckStories() {
-    CheckFlowcharts(common::ResourcesPathConfig::FlowchartPathPrefix, story::StoryCommands());
-    CheckFlowcharts(common::ResourcesPathConfig::DlcFlowchartPathPrefix, dlc::DlcCommandRegistry());
+    CheckFlowcharts(common::ResourcesPathConfig::FlowchartPathPrefix, story::StoryCommands(),
+                    common::ResourcesPathConfig::ImagePathPrefix);
+    CheckFlowcharts(common::ResourcesPathConfig::DlcFlowchartPathPrefix, dlc::DlcCommandRegistry(),
+                    common::ResourcesPathConfig::DlcImagePathPrefix);
     CheckStringTables();
     CheckDataAssets<common::DailyInsertConfigs, common::DlcGameMgrData, common::DlcMessageMgrData,
                     common::DlcSearchIndexerData, common::GroupCharacterData, common::SignData, common::TextFileData>();
 }
 
-void StoryChecker::CheckFlowcharts(const std::string& folder, const flowchart::CommandRegistry& registry) {
+void StoryChecker::CheckFlowcharts(const std::string& folder, const flowchart::CommandRegistry& registry,
+                                   const std::string& pictureFolder) {
     const auto names = engine::Resources::List(folder, YamlExtension);
     if (names.empty()) problems.push_back(fmt::format("{}: no flowcharts found", folder));
 
@@ -62,22 +77,25 @@ void StoryChecker::CheckFlowcharts(const std::string& folder, const flowchart::C
         if (!chart) continue;
 
         listing << Render({.text = chart->Name(), .bold = true}, style) << "  (" << chart->SourcePath() << ")\n";
-        for (const auto& block : chart->Blocks()) CheckBlock(*block);
+        for (const auto& block : chart->Blocks()) CheckBlock(*block, pictureFolder);
         listing << '\n';
     }
 }
 
-void StoryChecker::CheckBlock(const flowchart::Block& block) {
+void StoryChecker::CheckBlock(const flowchart::Block& block, const std::string& pictureFolder) {
     listing << "  " << Render({.text = block.Name(), .bold = true}, style) << ":\n";
-    for (const auto& command : block.Commands()) CheckCommand(*command);
+    for (const auto& command : block.Commands()) CheckCommand(*command, pictureFolder);
 }
 
-void StoryChecker::CheckCommand(Command& command) {
+void StoryChecker::CheckCommand(Command& command, const std::string& pictureFolder) {
     bool isValid = true;
     auto details = ErrorsOf([&] {
         List(command);
         // A disabled command is passed over by the game, so it may be unfinished.
-        if (command.IsEnabled()) isValid = command.CheckValid();
+        if (!command.IsEnabled()) return;
+        isValid = command.CheckValid();
+        CheckPictureOf<story::OziraMessage>(command, pictureFolder);
+        CheckPictureOf<dlc::OziraMessage>(command, pictureFolder);
     });
     if (isValid && details.empty()) return;
 

@@ -28,9 +28,10 @@ public:
     const std::vector<std::string>& Problems() const { return problems; }
 
 private:
-    void CheckFlowcharts(const std::string& folder, const flowchart::CommandRegistry& registry);
-    void CheckBlock(const flowchart::Block& block);
-    void CheckCommand(flowchart::Command& command);
+    void CheckFlowcharts(const std::string& folder, const flowchart::CommandRegistry& registry,
+                         const std::string& pictureFolder);
+    void CheckBlock(const flowchart::Block& block, const std::string& pictureFolder);
+    void CheckCommand(flowchart::Command& command, const std::string& pictureFolder);
     void List(const flowchart::Command& command);
     void CheckStringTables();
     template <class... Assets>

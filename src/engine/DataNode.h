@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -51,15 +52,19 @@ public:
 private:
     friend class DataNodeBuilder;
 
+    /// A null holds nothing, and a text, a list or a map only its own kind of content. A long story has a great many
+    /// nodes, so they are kept small.
+    using Content = std::variant<std::monostate, std::string, std::vector<DataNode>, std::vector<Entry>>;
+
+    template <class Held>
+    const Held& Get() const;
     void Expect(Kind wanted, std::string_view description) const;
     [[noreturn]] void FailExpecting(std::string_view description) const;
 
     Kind kind = Kind::Null;
     int line = 1;
     std::shared_ptr<const std::string> path;
-    std::string text;
-    std::vector<DataNode> items;
-    std::vector<Entry> entries;
+    Content content;
 };
 
 struct DataNode::Entry {

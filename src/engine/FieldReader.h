@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -15,7 +16,7 @@ namespace engine {
 /// A field that is left out keeps its default. Further kinds of value join in by overloading `ReadValue`.
 class FieldReader {
 public:
-    explicit FieldReader(const DataNode& node) : node(node), taken(node.AsMap().size()) {}
+    explicit FieldReader(const DataNode& node);
 
     template <class T>
     void operator()(std::string_view name, T& value);
@@ -29,7 +30,14 @@ public:
 
 private:
     const DataNode& node;
-    std::vector<bool> taken;
+    // A story reads a great many small maps, whose fields are marked without taking memory.
+    static constexpr std::size_t FewFields = 64;
+
+    bool IsTaken(std::size_t field) const;
+    void MarkTaken(std::size_t field);
+
+    std::uint64_t fewTaken = 0;
+    std::vector<bool> manyTaken;  // for more than `FewFields` fields
 };
 
 template <class T>

@@ -8,16 +8,25 @@ std::string ResourceFile::Name() const {
     return resourcePath.substr(resourcePath.find_last_of('/') + 1);
 }
 
-std::string ResourceFile::ReadText() const {
+namespace {
+
+std::string WithoutByteOrderMark(std::string text) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    std::string text = files::Read(file);
     if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
+    return text;
+}
+
+}  // namespace
+
+std::string ResourceFile::ReadText() const {
+    std::string text = WithoutByteOrderMark(files::Read(file));
     RequireUtf8(text, file.string());
     return text;
 }
 
+// The parser checks the encoding itself.
 DataNode ResourceFile::ReadYaml() const {
-    return DataNode::Parse(ReadText(), file.string());
+    return DataNode::Parse(WithoutByteOrderMark(files::Read(file)), file.string());
 }
 
 std::optional<ResourceFile> Resources::Find(std::string_view path, std::span<const std::string_view> extensions) {

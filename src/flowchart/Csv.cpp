@@ -1,5 +1,7 @@
 #include "flowchart/Csv.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/DataNode.h"
@@ -30,18 +32,31 @@ private:
         return cell;
     }
 
+    // A quote that ends a cell stands before a comma or the line's end. Any other is the next cell's opening quote,
+    // and the cell before it was never closed: read on, it would swallow the rows in between.
     std::string ReadQuoted() {
-        const std::string_view before = text.substr(0, text.size() - rest.size());
+        const int line = LineOf(rest);
         std::string cell;
         while (true) {
             cell += TakeUntil("\"");
-            if (!Skip('"')) {
-                const int line = static_cast<int>(std::ranges::count(before, '\n')) + 1;
-                throw engine::DataError(path, line, "this quote is never closed");
+            if (!Skip('"')) throw engine::DataError(path, line, "this quote is never closed");
+            if (Skip('"')) {
+                cell += '"';
+            } else if (rest.empty() || rest.starts_with(',') || rest.starts_with('\n') || rest.starts_with('\r')) {
+                return cell;
+            } else {
+                const int closing = LineOf(rest);
+                throw engine::DataError(path, line,
+                                        closing == line ? "a quoted cell goes on after its closing quote"
+                                                        : fmt::format("this quote is never closed: the one on line "
+                                                                      "{} does not end the cell",
+                                                                      closing));
             }
-            if (!Skip('"')) return cell;
-            cell += '"';
         }
+    }
+
+    int LineOf(std::string_view tail) const {
+        return static_cast<int>(std::ranges::count(text.substr(0, text.size() - tail.size()), '\n')) + 1;
     }
 
     std::string_view TakeUntil(std::string_view stops) {

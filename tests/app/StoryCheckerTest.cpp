@@ -93,4 +93,31 @@ TEST_F(StoryChecker, ReportsEveryProblemWithItsPlace) {
                                       StartsWith(table + ":2: "), StartsWith(asset + ":2: ")));
 }
 
+// Either would stop its story for good once it is reached.
+TEST_F(StoryChecker, ReportsPicturesThatCannotBeShownAndTablesThatSwallowRows) {
+    const auto broken = Add("Images/Torn.png", "half a picture");
+    Add("DlcImages/Blank.svg", "<svg/>");
+    const auto first = Add("MyPrefabs/Flowchart/P.yaml", R"(blocks:
+  start:
+    - OziraMessage: {itemId: 1, imageId: Torn}
+    - OziraMessage: {itemId: 2, imageId: Torn, enabled: false}
+    - OziraMessage: {itemId: 3, imageId: Lost}
+    - EndMark
+)");
+    const auto second = Add("MyPrefabs/DlcFlowchart/Dlc_Ozira_P.yaml", R"(blocks:
+  start:
+    - OziraMessage: {itemId: 1, imageId: Blank}
+    - OziraMessage: {itemId: 2, messageText: Torn}
+    - RestartGame
+)");
+    const auto table = Add("Localization/DlcStory.csv", "Key,Standard\na,\"open\nb,\"closed\"\n");
+
+    EXPECT_EQ(Check(), 1);
+    EXPECT_THAT(problems,
+                ElementsAre(AllOf(StartsWith(first + ":3: "), HasSubstr(broken), HasSubstr("ID为Torn的图片不存在")),
+                            AllOf(StartsWith(first + ":5: "), HasSubstr("ID为Lost的图片不存在")),
+                            AllOf(StartsWith(second + ":3: "), HasSubstr("ID为Blank的图片不存在")),
+                            StartsWith(table + ":2: this quote is never closed")));
+}
+
 }  // namespace

@@ -23,11 +23,26 @@ TEST_F(StoryTexts, FollowTheLanguageAndFallBack) {
 }
 
 TEST_F(StoryTexts, ABrokenTableLeavesTheAuthoredTexts) {
-    sandbox.AddResource("Table.csv", "Key,Standard\nSay.3,\"open\nSay.4,x\n");
-    sandbox.app.AddObject("Texts").Add<Localization>("Table").Initialize("Standard");
-    EXPECT_TRUE(support::TookError("Table.csv:2: this quote is never closed"));
-    Load(ThreeLines).ExecuteBlock("a");
-    EXPECT_EQ(trace.lines.back(), "authored");
+    struct Case {
+        std::string_view table;
+        std::string_view error;
+    };
+    int tables = 0;
+    for (const auto& [table, error] : {
+             Case{"Key,Standard\nSay.3,\"open\nSay.4,x\n", ":2: this quote is never closed"},
+             // The next cell's opening quote would close it, and the rows in between would become one text.
+             {"Key,Standard\nSay.1,\"open\nSay.2,\"two\"\nSay.3,\"three\"\n",
+              ":2: this quote is never closed: the one on line 3 does not end the cell"},
+             {"Key,Standard\nSay.3,\"closed\" too soon\n", ":2: a quoted cell goes on after its closing quote"},
+         }) {
+        SCOPED_TRACE(table);
+        const std::string name = fmt::format("Table{}", ++tables);
+        sandbox.AddResource(name + ".csv", table);
+        sandbox.app.AddObject("Texts").Add<Localization>(name).Initialize("Standard");
+        EXPECT_TRUE(support::TookError(name + ".csv" + std::string{error}));
+        Load(ThreeLines).ExecuteBlock("a");
+        EXPECT_EQ(trace.lines.back(), "authored");
+    }
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ public:
     void SetStandardText(const std::string& standardText) override { messageText = standardText; }
 
     bool IsPicture() const { return !imageId.empty(); }
-
-protected:
+    const std::string& ImageId() const { return imageId; }
     /// The error for a picture that does not exist.
     std::string MissingPictureText() const { return "策划配置错误！ID为" + imageId + "的图片不存在！"; }
 
+protected:
     TypingPace pace;
     std::string messageText;
     std::string imageId;

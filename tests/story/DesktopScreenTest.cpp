@@ -221,6 +221,36 @@ TEST(DesktopScreen, EveryControlStaysInReachAtAnyWindowSize) {
     }
 }
 
+bool IsWithin(ui::Element element, const ui::Element& ancestor) {
+    for (; element; element = element.Parent()) {
+        if (element == ancestor) return true;
+    }
+    return false;
+}
+
+TEST(DesktopScreen, ScrolledUpTheBubblesRunToTheCardsEdgeAndTheNewestStaysClearOfTheDots) {
+    std::string yaml = "blocks:\n  1-1:\n";
+    for (int line = 1; line <= 30; ++line) {
+        yaml += fmt::format("    - OziraMessage: {{itemId: {0}, messageText: Line {0}}}\n", line);
+    }
+    Game game{support::Story(yaml)};
+    const ui::MessageList chat = MainUI::instance->MessageWindow;
+    const ui::Element points = game.Find("Points");
+    ASSERT_TRUE(game.RunUntil([&] { return chat.Count() > 12 && points.IsShown(); }));
+
+    const ui::Rect card = chat.Parent().WorldRect();
+    const ui::Rect dots = points.WorldRect();
+    const ui::Rect newest = chat.Reveal(chat.Count() - 1).WorldRect();
+    EXPECT_LE(newest.y + newest.height, dots.y);
+    EXPECT_LE(dots.y + dots.height, card.y + card.height);
+
+    // Nothing but older bubbles, and the gaps between them, lies along the card's lower edge.
+    game.Hands().Wheel(chat.WorldRect().Center(), 2);
+    for (const float x : {card.x + 40, card.Center().x}) {
+        EXPECT_TRUE(IsWithin(game.Hands().Pick({x, card.y + card.height - 3}), chat)) << x;
+    }
+}
+
 TEST(DesktopScreen, TheIntroCoversTheChatUntilItIsOver) {
     support::GameSetup setup = Talk();
     setup.showsIntro = true;

@@ -1,5 +1,7 @@
 #include "common/ScreenRules.h"
 
+#include <cmath>
+
 #include "common/PlatformTool.h"
 #include "engine/Log.h"
 #include "ui/Controls.h"
@@ -19,6 +21,10 @@ float RoomAlong(int screenPixels) {
 }
 
 }  // namespace
+
+int SmallestReadableSide(float textSize, float side) {
+    return static_cast<int>(std::ceil(side * SmallestTextSize / textSize));
+}
 
 void DoLocalize(const ui::Element& root, const InterfaceTexts& keyValue) {
     for (const auto& [key, text] : keyValue) {

@@ -28,6 +28,13 @@ std::map<std::string, T> CustomUIRootQ(const ui::Element& root, std::string_view
     return found;
 }
 
+/// No text of a screen may be smaller than this, in pixels.
+inline constexpr float SmallestTextSize = 10;
+
+/// The side of the smallest window that keeps a text at `SmallestTextSize`, where the text grows in proportion to the
+/// window's smaller side and is `textSize` large where that side is `side`.
+int SmallestReadableSide(float textSize, float side);
+
 /// Notices when the window has been resized.
 class ScreenSizeWatcher {
 public:

@@ -73,6 +73,20 @@ void Screen::SetResolution(int width, int height) {
     if (Surface* surface = Surface::Current()) surface->ResizeWithinDisplay({width, height});
 }
 
+void Screen::SetSmallestSize(int width, int height) {
+    if (Surface* surface = Surface::Current()) surface->SetSmallestSize({width, height});
+}
+
+int Screen::SmallestWidth() {
+    const Surface* surface = Surface::Current();
+    return surface ? surface->SmallestSize().width() : 0;
+}
+
+int Screen::SmallestHeight() {
+    const Surface* surface = Surface::Current();
+    return surface ? surface->SmallestSize().height() : 0;
+}
+
 void Screen::SetBackgroundColor(engine::Color color) {
     if (Surface* surface = Surface::Current()) surface->setColor(ToQt(color));
 }

@@ -24,6 +24,10 @@ struct Screen {
 
     /// Resizes the window. One that would not fit the display is made smaller, in proportion.
     static void SetResolution(int width, int height);
+    /// How small the player may make the window: never smaller than it is now, where the display has made it so.
+    static void SetSmallestSize(int width, int height);
+    static int SmallestWidth();
+    static int SmallestHeight();
 
     /// What shows where the layout draws nothing.
     static void SetBackgroundColor(engine::Color color);

@@ -134,6 +134,35 @@ TEST_F(RealDesktop, StartedWithNohupItOutlivesAHangUp) {
     EXPECT_EQ(game.Terminate(), 0) << game.Errors();
 }
 
+TEST_F(RealDesktop, TheMainStoryCannotBeShrunkUntilItsWordsAreTooSmallToRead) {
+    WriteStory("blocks: {1-1: [{WaitTime: {waitHours: 1}}]}");
+    const support::VirtualDisplay display;
+    const Process windowManager{{"openbox", "--sm-disable"}, display.Variables()};
+    ASSERT_TRUE(Eventually([&] { return display.Xdotool({"get_num_desktops"}) != ""; }));
+
+    // The second story's texts keep their size, whatever the window's.
+    for (const auto& [scene, smallest] : {std::pair{"GameScene", "800x800"}, {"DLCGameScene", "560x480"}}) {
+        SCOPED_TRACE(scene);
+        std::vector<std::string> command = Command();
+        command.insert(command.end(), {"--scene", scene});
+        Process game{command, display.Variables()};
+        const std::string window = display.WaitForWindow("Ozira");
+        std::string size;
+        const auto shrunk = [&] {
+            display.Xdotool({"windowsize", window, "400", "300"});
+            Process geometry{{"xdotool", "getwindowgeometry", window}, display.Variables()};
+            geometry.Wait();
+            const std::string output = geometry.Output();
+            std::smatch match;
+            size = std::regex_search(output, match, std::regex{"Geometry: ([0-9]+x[0-9]+)"}) ? match[1].str() : output;
+            return size == smallest;
+        };
+        EXPECT_TRUE(Eventually(shrunk, std::chrono::seconds{10}));
+        EXPECT_EQ(size, smallest);
+        EXPECT_EQ(game.Terminate(), 0) << game.Errors();
+    }
+}
+
 /// How many tenths of a second of a recording (16-bit stereo at 44.1 kHz) can be heard.
 int AudibleTenths(const std::string& recording) {
     constexpr size_t SamplesInATenth = 2 * 4410;

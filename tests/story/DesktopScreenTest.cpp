@@ -221,6 +221,95 @@ TEST(DesktopScreen, EveryControlStaysInReachAtAnyWindowSize) {
     }
 }
 
+bool IsWithin(ui::Element element, const ui::Element& ancestor) {
+    for (; element; element = element.Parent()) {
+        if (element == ancestor) return true;
+    }
+    return false;
+}
+
+TEST(DesktopScreen, ScrolledUpTheBubblesRunToTheCardsEdgeAndTheNewestStaysClearOfTheDots) {
+    std::string yaml = "blocks:\n  1-1:\n";
+    for (int line = 1; line <= 30; ++line) {
+        yaml += fmt::format("    - OziraMessage: {{itemId: {0}, messageText: Line {0}}}\n", line);
+    }
+    Game game{support::Story(yaml)};
+    const ui::MessageList chat = MainUI::instance->MessageWindow;
+    const ui::Element points = game.Find("Points");
+    ASSERT_TRUE(game.RunUntil([&] { return chat.Count() > 12 && points.IsShown(); }));
+
+    const ui::Rect card = chat.Parent().WorldRect();
+    const ui::Rect dots = points.WorldRect();
+    const ui::Rect newest = chat.Reveal(chat.Count() - 1).WorldRect();
+    EXPECT_LE(newest.y + newest.height, dots.y);
+    EXPECT_LE(dots.y + dots.height, card.y + card.height);
+
+    // Nothing but older bubbles, and the gaps between them, lies along the card's lower edge.
+    game.Hands().Wheel(chat.WorldRect().Center(), 2);
+    for (const float x : {card.x + 40, card.Center().x}) {
+        EXPECT_TRUE(IsWithin(game.Hands().Pick({x, card.y + card.height - 3}), chat)) << x;
+    }
+}
+
+/// The smallest of the texts shown, as drawn: a text in a box that is scaled down is smaller. Each panel in turn is
+/// opened too.
+std::pair<float, std::string> SmallestText(const Game& game, std::initializer_list<const char*> panels) {
+    std::pair<float, std::string> smallest{1000, ""};
+    const auto measure = [&] {
+        game.Window().Settle();
+        const auto size = [](const ui::Element& text) {
+            return text.FontSize() * text.WorldRect().height / std::max(1.f, text.ResolvedHeight());
+        };
+        for (const ui::Label& label : game.Window().Root().FindAll<ui::Label>()) {
+            if (label.IsShown() && !label.Text().empty()) smallest = std::min(smallest, {size(label), label.Text()});
+        }
+        for (const ui::TextField& field : game.Window().Root().FindAll<ui::TextField>()) {
+            if (field.IsShown()) smallest = std::min(smallest, {size(field), field.Name()});
+        }
+    };
+    measure();
+    for (const char* name : panels) {
+        const ui::Element panel = game.Find(name);
+        panel.Show();
+        measure();
+        panel.Hide();
+    }
+    return smallest;
+}
+
+TEST(DesktopScreen, ShrunkAsFarAsItGoesTheWindowKeepsEveryTextReadable) {
+    struct Case {
+        std::string_view scene;
+        int displayHeight;
+        const char* fontToggle;
+    };
+    const std::initializer_list<const char*> mainPanels{"SettingPanel", "OperationPanel", "RestartPanel"};
+    for (const Case& each : {Case{"GameScene", 1080, "SmallFontToggle"},
+                             {"GameScene", 1080, nullptr},
+                             {"GameScene", 1080, "LargeFontToggle"},
+                             {"GameScene", 1440, "SmallFontToggle"},
+                             {"GameScene", 1440, nullptr},
+                             {"GameScene", 1440, "LargeFontToggle"},
+                             {"DLCGameScene", 1080, nullptr},
+                             {"DLCGameScene", 1440, nullptr}}) {
+        SCOPED_TRACE(fmt::format("{} on a display {} high, {}", each.scene, each.displayHeight,
+                                 each.fontToggle ? each.fontToggle : "middle font"));
+        support::GameSetup setup = each.scene == "GameScene" ? Talk() : support::GameSetup{};
+        setup.scene = each.scene;
+        setup.displayHeight = each.displayHeight;
+        Game game{setup};
+        if (each.fontToggle) Choose(game, each.fontToggle);
+        game.Run(5s);
+        if (each.scene == "DLCGameScene") game.Click("CharacterBtn");
+
+        game.Window().Resize(ui::Screen::SmallestWidth(), ui::Screen::SmallestHeight());
+        game.Frames(4);
+        const auto [size, text] =
+            SmallestText(game, each.scene == "GameScene" ? mainPanels : std::initializer_list<const char*>{});
+        EXPECT_GE(size, 10) << text << " in a window of " << ui::Screen::Width() << " x " << ui::Screen::Height();
+    }
+}
+
 TEST(DesktopScreen, TheIntroCoversTheChatUntilItIsOver) {
     support::GameSetup setup = Talk();
     setup.showsIntro = true;

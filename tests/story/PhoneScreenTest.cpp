@@ -358,6 +358,52 @@ TEST(PhoneScreen, ARestartIsConfirmedFirstAndKeepsTheSettings) {
     EXPECT_EQ(game.Sound().Volume("背景"), 1);
 }
 
+bool IsWithin(ui::Element element, std::string_view ancestor) {
+    for (; element; element = element.Parent()) {
+        if (element.Name() == ancestor) return true;
+    }
+    return false;
+}
+
+/// The texts of the layout, hidden ones too, that are not also in English. The story's are left out, and so is the
+/// game's name, whose letters are under it.
+std::vector<std::string> ChineseOnlyLabels(const Game& game) {
+    const auto isAscii = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::vector<std::string> found;
+    for (const ui::Label& label : game.Window().Root().FindAll<ui::Label>()) {
+        const std::string text = label.Text();
+        const bool chinese = std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+        if (chinese && std::ranges::none_of(text, isAscii) && label.Name() != "TitleLabel" &&
+            !IsWithin(label, "MessageWindow") && !IsWithin(label, "PlayerChoiceWindow")) {
+            found.push_back(text);
+        }
+    }
+    return found;
+}
+
+TEST(PhoneScreen, EveryLabelOfTheStartAndChatScreensIsAlsoInEnglish) {
+    support::GameSetup start = PhoneStory({"OziraMessage: {itemId: 1, messageText: 你好。}"});
+    start.scene = "StartScene";
+    Game game{start.With("Scenes/StartScene.yaml", "LocalStore: {userId: abc}")};
+    game.Run(3s);
+    EXPECT_THAT(ChineseOnlyLabels(game), IsEmpty());
+
+    game.Hands().ClickAt({216, 900});
+    game.Click("EnterBtn");
+    ASSERT_TRUE(game.RunUntil([&] { return game.App().SceneName() == "GameScene" && game.IsLoaded(); }));
+    AwaitOptions(game);
+    Tap(game, "TabMessage");
+    game.Click(Option(game, 1));
+    EXPECT_THAT(ChineseOnlyLabels(game), IsEmpty());
+
+    // The longer word still leaves the field its room.
+    const ui::Rect field = game.Find("TabMessage").WorldRect();
+    const ui::Rect send = game.Find("TabSendBtn").WorldRect();
+    EXPECT_TRUE(game.Hands().CanReach(game.Find("TabSendBtn")));
+    EXPECT_LE(field.x + field.width, send.x);
+    EXPECT_LE(send.x + send.width, 432);
+}
+
 TEST(PhoneScreen, TheSettingsCloseFromTheirBackdropAndCanQuit) {
     Game game{PhoneStory()};
     game.Click("SettingBtn");

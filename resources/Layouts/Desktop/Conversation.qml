@@ -14,53 +14,67 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: replies.top }
         anchors.bottomMargin: conversation.gap
 
+        // The bubbles run to the card's edges; what she is doing shows after the newest one.
         MessageList {
+            id: history
+
+            readonly property int inset: Math.round(12 * conversation.unit)
+
             objectName: "MessageWindow"
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: activity.top }
+            anchors.fill: parent
             padding: chat.padding
-            verticalPadding: Math.round(12 * conversation.unit)
-            spacing: Math.round(12 * conversation.unit)
+            verticalPadding: 0
+            spacing: inset
+            scroller.y: inset
+            scroller.height: height - 2 * inset
+            startRoom: inset
+            // It keeps its room, so that the bubbles do not jump whenever she starts or stops typing.
+            endRoom: inset + activity.height + conversation.gap
         }
 
-        // It keeps its room, so that the bubbles do not jump whenever she starts or stops typing.
-        Row {
-            id: activity
-            anchors { left: parent.left; bottom: parent.bottom; leftMargin: chat.padding; bottomMargin: conversation.gap }
-            height: 2 * Math.round(20 * conversation.unit)
-            spacing: height / 4
+        Item {
+            parent: history.endItem
+            anchors.fill: parent ? parent : undefined
 
-            Rectangle {
-                visible: points.visible
-                width: activity.height * 2
-                height: activity.height
-                radius: height / 2
-                color: Theme.bubble
+            Row {
+                id: activity
+                y: history.inset
+                height: 2 * Math.round(20 * conversation.unit)
+                spacing: height / 4
+
+                Rectangle {
+                    visible: points.visible
+                    width: activity.height * 2
+                    height: activity.height
+                    radius: height / 2
+                    color: Theme.bubble
+                }
+
+                Box {
+                    id: timer
+                    objectName: "Timer"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.round(activity.height * 0.7)
+                    height: width
+                }
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: timer.visible
+                    text: "对方正忙 She is busy"
+                    fontSize: 15 * conversation.unit
+                    textColor: Theme.dimText
+                }
             }
 
             Box {
-                id: timer
-                objectName: "Timer"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.round(activity.height * 0.7)
-                height: width
+                id: points
+                objectName: "Points"
+                x: activity.x + activity.height - width / 2
+                anchors.verticalCenter: activity.verticalCenter
+                width: height * 3
+                height: 2 * Math.round(activity.height * 0.2)
             }
-
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: timer.visible
-                text: "对方正忙 She is busy"
-                fontSize: 15 * conversation.unit
-                textColor: Theme.dimText
-            }
-        }
-
-        Box {
-            id: points
-            objectName: "Points"
-            x: activity.x + activity.height - width / 2
-            anchors.verticalCenter: activity.verticalCenter
-            width: height * 3
-            height: 2 * Math.round(activity.height * 0.2)
         }
     }
 

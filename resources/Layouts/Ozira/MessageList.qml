@@ -8,6 +8,13 @@ ScrollArea {
     id: area
 
     readonly property alias feed: feed
+    // Room before the oldest row and after the newest, which scrolls with the rows: the rows run to the list's edges,
+    // and yet begin and end clear of them. A layout may put something into the room at the end.
+    property real startRoom: 0
+    property real endRoom: 0
+    readonly property Item endItem: list.headerItem
+    // Of a file of its own: the list does not make its header from a component of this file, which is bound to it.
+    readonly property Component room: Qt.createComponent("ListRoom.qml", Component.PreferSynchronous, area)
     // The view is at the newest row, and stays there.
     property bool following: true
 
@@ -34,6 +41,9 @@ ScrollArea {
     }
     onFollowingChanged: feed.schedule()
 
+    Binding { target: list.headerItem; property: "height"; value: area.endRoom }
+    Binding { target: list.footerItem; property: "height"; value: area.startRoom }
+
     RowFeed {
         id: feed
         onPublished: {
@@ -59,6 +69,9 @@ ScrollArea {
         cacheBuffer: 0
         spacing: area.spacing
         model: feed.model
+        // From the bottom up, the header comes first.
+        header: area.room
+        footer: area.room
         delegate: RowSlot {
             required property int ordinal
             source: area.feed

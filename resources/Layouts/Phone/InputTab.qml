@@ -27,7 +27,8 @@ Box {
             anchors.left: parent.left
             anchors.leftMargin: down.edge
             anchors.right: buttons.left
-            anchors.rightMargin: Math.round(14 * down.k)
+            // The send button's words take more room than the plus button.
+            anchors.rightMargin: Math.round(14 * down.k) + (send.visible ? send.width - buttons.width : 0)
             anchors.verticalCenter: parent.verticalCenter
             height: 2 * Math.round(parent.height / 3)
             fontSize: 30 * down.k
@@ -79,14 +80,18 @@ Box {
                 picture: "Images/Phone/Plus"
             }
             Button {
+                id: send
                 objectName: "TabSendBtn"
-                anchors.centerIn: parent
-                width: Math.round(parent.width)
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(Math.round(parent.width), implicitWidth)
                 height: field.height
                 visible: false
+                horizontalPadding: Math.round(14 * down.k)
                 color: Theme.accent
                 textColor: Theme.accentText
-                text: "发送"
+                wraps: false
+                text: "发送 Send"
             }
         }
     }

@@ -34,7 +34,7 @@ Scrim {
 
             CardButton { objectName: "BtnRestart_ILocalize"; k: panel.k; text: "重新开始 Restart" }
             CardButton { objectName: "BtnQuit_ILocalize"; k: panel.k; text: "退出 Quit" }
-            CardButton { objectName: "TurnTestBtn"; k: panel.k; text: "测试" }
+            CardButton { objectName: "TurnTestBtn"; k: panel.k; text: "测试 Test" }
 
             Label {
                 objectName: "HintLabel"

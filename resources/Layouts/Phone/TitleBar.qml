@@ -33,7 +33,7 @@ Box {
                 verticalPadding: 2 * bar.k
                 color: Theme.bubble
                 textColor: Theme.dimText
-                text: "章节"
+                text: "章节 Chapters"
             }
         }
     }

@@ -19,14 +19,14 @@ Item {
         anchors.centerIn: parent
         visible: false
 
-        Label { anchors.centerIn: parent; fontSize: 35 * status.k; text: "请先登录" }
+        Label { anchors.centerIn: parent; fontSize: 35 * status.k; text: "请先登录 Please sign in" }
     }
 
     Label {
         objectName: "HuaweiLoginRemind"
         anchors.centerIn: parent
         fontSize: 30 * status.k
-        text: "请使用商店账号登录"
+        text: "请使用商店账号登录\nSign in with your store account"
     }
 
     Box {

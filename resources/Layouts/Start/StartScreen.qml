@@ -45,7 +45,12 @@ Box {
                             bold: true
                             text: "12+"
                         }
-                        Label { fontSize: 17 * screen.k; text: "适龄提示" }
+                        Label {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            horizontalAlignment: Text.AlignHCenter
+                            fontSize: 17 * screen.k
+                            text: "适龄提示\nAge rating"
+                        }
                     }
                 }
                 Button {
@@ -54,7 +59,7 @@ Box {
                     anchors.rightMargin: age.x
                     horizontalPadding: 20 * screen.k
                     color: "#33FFFFFF"
-                    text: "切换\n账号"
+                    text: "切换账号\nSwitch account"
                 }
             }
 
@@ -102,12 +107,12 @@ Box {
                 width: parent.width
                 spacing: Math.round(6 * screen.k)
 
-                SmallPrint { objectName: "Caption"; bold: true; text: "健康游戏提示" }
+                SmallPrint { objectName: "Caption"; bold: true; text: "健康游戏提示 Play in moderation" }
                 SmallPrint {
                     objectName: "SafeContent"
-                    text: "故事按真实的时间推进，等她的时候不妨放下手机。\n请合理安排时间，照顾好自己的作息。"
+                    text: "故事按真实的时间推进，等她的时候不妨放下手机。\n请合理安排时间，照顾好自己的作息。\nThe story runs in real time: take breaks, and look after yourself."
                 }
-                SmallPrint { objectName: "InfoContent"; opacity: 0.7; text: "第九信标 出品 · 故事纯属虚构" }
+                SmallPrint { objectName: "InfoContent"; opacity: 0.7; text: "第九信标 出品 · 故事纯属虚构 · Made by Ninth Beacon · A work of fiction" }
             }
         }
     }

@@ -63,6 +63,7 @@ void PCUIController::BindVEs() {
 
 void PCUIController::HandleResolution() {
     resolutionClass = common::SetSquareWindow(common::MainWindowSides);
+    LimitWindowShrinking();
 }
 
 float PCUIController::NowResolution() const {

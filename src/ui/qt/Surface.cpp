@@ -16,7 +16,8 @@
 namespace ui {
 namespace {
 
-/// In device pixels, as the fonts are: they keep their size, and a smaller window has no room for a word of them.
+/// Unless a screen asks for more. In device pixels, as the fonts are: they keep their size, and a smaller window has
+/// no room for a word of them.
 constexpr QSize SmallestWindow{560, 480};
 /// Left free on the display for the window's title bar, in layout pixels.
 constexpr int TitleBarHeight = 40;
@@ -49,7 +50,8 @@ Surface::Surface(ui::Window& owner, const WindowOptions& options)
       options(options),
       offScreen(RequireRuntime().IsOffScreen()),
       stage(new Box{contentItem()}),
-      wings(new QQuickItem{contentItem()}) {
+      wings(new QQuickItem{contentItem()}),
+      smallest(SmallestWindow) {
     Runtime::Current()->surface = this;
     wings->setVisible(false);
     setColor(Qt::black);
@@ -62,8 +64,12 @@ Surface::Surface(ui::Window& owner, const WindowOptions& options)
         requestActivate();
         QCoreApplication::processEvents();
     } else {
-        setMinimumSize(options.resizable ? (SmallestWindow / Scale()).boundedTo(size()) : size());
-        if (!options.resizable) setMaximumSize(size());
+        if (options.resizable) {
+            SetSmallestSize(SmallestWindow);
+        } else {
+            setMinimumSize(size());
+            setMaximumSize(size());
+        }
         if (!options.icon.empty()) setIcon(LoadIcon(options.icon));
     }
     connect(this, &QWindow::activeChanged, this, [this] { Tell(this->owner.onFocus, isActive()); });
@@ -123,6 +129,12 @@ void Surface::ResizeWithinDisplay(QSize devicePixels) {
     if (devicePixels.boundedTo(room) != devicePixels) devicePixels.scale(room, Qt::KeepAspectRatio);
     if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) setWindowStates(Qt::WindowNoState);
     ResizeTo(devicePixels);
+}
+
+void Surface::SetSmallestSize(QSize devicePixels) {
+    smallest = devicePixels;
+    // The stage has the size that was last asked for, where the window system may not have answered yet.
+    if (!offScreen && options.resizable) setMinimumSize((devicePixels / Scale()).boundedTo(stage->size().toSize()));
 }
 
 void Surface::FitStage(QSize size) {

@@ -33,6 +33,9 @@ public:
     QSize DisplaySize() const;
     void ResizeTo(QSize devicePixels);
     void ResizeWithinDisplay(QSize devicePixels);
+    /// In device pixels. Off screen, it is only remembered.
+    void SetSmallestSize(QSize devicePixels);
+    QSize SmallestSize() const { return smallest; }
 
     /// The time of the last event that a `Robot` made up. Qt measures a drag by such times.
     quint64 robotMilliseconds = 0;
@@ -60,6 +63,7 @@ private:
     PointerRouter pointer{*this};
     bool layingOut = false;
     bool minimized = false;
+    QSize smallest;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include "common/Extension.h"
 #include "common/IntroFade.h"
+#include "common/ScreenRules.h"
 #include "story/screen/MainUI.h"
 #include "ui/Screen.h"
 
@@ -30,6 +31,11 @@ constexpr float OperationButtonBorderRadius_Refer_4K = 16;
 constexpr float ScrollerRadius_Refer_4K = 12;
 constexpr ui::Size SettingWindow_Refer_4K{810, 540};
 constexpr ui::Size OperationWindow_Refer_4K{810, 540};
+
+// The layout is drawn for a square window of this side, and grows with its smaller side. Its smallest words there
+// are the switches' "OFF" and "ON".
+constexpr float LayoutSide = 960;
+constexpr float LayoutSmallestText = 12;
 
 // Widths over heights.
 constexpr float InstrumentsAspect = 0.5f;
@@ -93,6 +99,11 @@ void ApplyDesktopSizes(MainUI& screen, const ui::Element& root, float scale, Fon
     SizePanels(root, factors);
     SetAllBorderRadius(screen.MessageWindow.VerticalScroller().Knob(), ScrollerRadius_Refer_4K * scale);
     SetAllBorderRadius(screen.PlayerChoiceWindow.VerticalScroller().Knob(), ScrollerRadius_Refer_4K * scale);
+}
+
+void LimitWindowShrinking() {
+    const int side = common::SmallestReadableSide(LayoutSmallestText, LayoutSide);
+    ui::Screen::SetSmallestSize(side, side);
 }
 
 void FitDesktopShapes(const MainUI& screen, const ui::Element& root) {

@@ -14,6 +14,10 @@ inline constexpr float GameWindow_Refer_4K = 1920;
 /// pixels into layout pixels. Throws `std::out_of_range` for a number that names no font size.
 void ApplyDesktopSizes(MainUI& screen, const ui::Element& root, float scale, FontSize fontSize);
 
+/// Lets the player make the window only so small that the layout's own words stay readable: they grow with the
+/// window, where the texts that the game sizes keep their size.
+void LimitWindowShrinking();
+
 /// Gives all that keeps a shape the size that goes with the window as it is now.
 void FitDesktopShapes(const MainUI& screen, const ui::Element& root);
 

@@ -226,6 +226,8 @@ TEST(Saving, ARecordThatCannotBeLoadedGivesWayToItsBackup) {
         [](auto& progress) { progress.variableArrayTable.keeping.Append("x", 2); },
         [](auto& progress) { progress.windowKeyIsDeadDic.isDead.clear(); },
         [](auto& progress) { progress.delayedVariableChanges.front().valueType = "colour"; },
+        [](auto& progress) { progress.delayedVariableChanges.front().floatValue = INFINITY; },
+        [](auto& progress) { progress.variableArrayTable.keeping.Append("f_Keeping", NAN); },
     };
     Game game{
         Windows({{"A", {Add("x", 1), SetAfter(9h, "y", 1), Option("go", "end")}, {{"end", {Say("kept"), Forever}}}}})};

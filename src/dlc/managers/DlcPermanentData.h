@@ -31,6 +31,10 @@ struct DlcPermanentData {
         if (const std::string key = engine::NonFiniteKey(*this); !key.empty()) return key + " is not a finite number";
         return {};
     }
+    /// Sets a choice that is out of range back to its default.
+    void SetUnknownChoicesToDefaults() {
+        if (!engine::IsMember(language)) language = DlcPermanentData{}.language;
+    }
 };
 
 /// Whatever holds a share of the settings.

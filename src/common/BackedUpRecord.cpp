@@ -34,4 +34,9 @@ void ReportUnloadable(std::string_view fileName, std::string_view reason) {
     engine::LogError("{} cannot be loaded and is passed over: {}", JsonTool::LoadPath(fileName).string(), reason);
 }
 
+void ReportChoicesSetToDefaults(std::string_view fileName) {
+    engine::LogWarning("Nothing better being left, {} is loaded with its choices out of range at their defaults",
+                       JsonTool::LoadPath(fileName).string());
+}
+
 }  // namespace common::verdicts

@@ -13,13 +13,16 @@ void Remember(std::string_view fileName, bool usable);
 /// Nothing when the file is not, or no longer, the one that was judged.
 std::optional<bool> Recall(std::string_view fileName);
 void ReportUnloadable(std::string_view fileName, std::string_view reason);
+void ReportChoicesSetToDefaults(std::string_view fileName);
 
 }  // namespace verdicts
 
 /// A record file with a twin that holds the last usable record before it. It holds only the two names.
 ///
 /// A record is usable when its `IsValid` (a field or a method) is true and it can be loaded. One that might parse
-/// and yet not load has `std::string WhyNotLoadable() const`, which is empty when all is well.
+/// and yet not load has `std::string WhyNotLoadable() const`, which is empty when all is well. One that holds choices
+/// with a default each, such as a language, may have `void SetUnknownChoicesToDefaults()`, which mends those that are
+/// out of range.
 template <class Record>
 class BackedUpRecord {
 public:
@@ -35,11 +38,19 @@ public:
         if (isWhatWillBeRead) verdicts::Remember(mainName, IsValid(record) && WhyNotLoadable(record).empty());
     }
 
-    /// The main record if it is usable, and otherwise the backup, which may not be valid either.
+    /// The main record if it is usable, and otherwise the backup, which may not be valid either. When neither is
+    /// usable, a valid record that only its choices out of range keep from loading is taken with those choices at
+    /// their defaults: the main file's, or else the backup's.
     Record Load() const {
-        Record record = Read(mainName);
-        if (IsValid(record)) return record;
-        return Read(backupName);
+        Reading main = Read(mainName);
+        if (main.IsUsable()) return std::move(main.record);
+        Reading backup = Read(backupName);
+        if (backup.IsUsable()) return std::move(backup.record);
+
+        for (Reading* reading : {&main, &backup}) {
+            if (WithChoicesAtDefaults(*reading)) return std::move(reading->record);
+        }
+        return backup.problem.empty() ? std::move(backup.record) : Record{};
     }
 
     /// The backup goes first: alone, it would bring back an older state.
@@ -59,21 +70,42 @@ private:
         }
     }
 
-    /// A record that cannot be loaded reads as a new one, which is not valid.
-    static Record Read(const std::string& fileName) {
-        Record record = *JsonTool::LoadData<Record>(fileName);
-        const std::string problem = IsValid(record) ? WhyNotLoadable(record) : std::string{};
-        if (!problem.empty()) {
-            verdicts::ReportUnloadable(fileName, problem);
-            record = Record{};
+    /// A file's record as it was read: a new one, which is not valid, when the file is missing or unreadable.
+    struct Reading {
+        std::string fileName;
+        Record record;
+        /// Why a valid record cannot be loaded; empty when it can.
+        std::string problem;
+
+        bool IsUsable() const { return IsValid(record) && problem.empty(); }
+    };
+
+    static Reading Read(const std::string& fileName) {
+        Reading reading{fileName, *JsonTool::LoadData<Record>(fileName), {}};
+        if (IsValid(reading.record)) reading.problem = WhyNotLoadable(reading.record);
+        if (!reading.problem.empty()) verdicts::ReportUnloadable(fileName, reading.problem);
+        verdicts::Remember(fileName, reading.IsUsable());
+        return reading;
+    }
+
+    /// Whether mending its choices has made the record loadable. The file still counts as unusable.
+    static bool WithChoicesAtDefaults([[maybe_unused]] Reading& reading) {
+        if constexpr (requires { reading.record.SetUnknownChoicesToDefaults(); }) {
+            if (!IsValid(reading.record) || reading.problem.empty()) return false;
+            Record mended = reading.record;
+            mended.SetUnknownChoicesToDefaults();
+            if (!WhyNotLoadable(mended).empty()) return false;
+            verdicts::ReportChoicesSetToDefaults(reading.fileName);
+            reading.record = std::move(mended);
+            return true;
+        } else {
+            return false;
         }
-        verdicts::Remember(fileName, IsValid(record));
-        return record;
     }
 
     bool MainIsUsable() const {
         if (const auto verdict = verdicts::Recall(mainName)) return *verdict;
-        return IsValid(Read(mainName));
+        return Read(mainName).IsUsable();
     }
 
     std::string mainName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -151,6 +152,57 @@ private:
     const void* node;  // the parser's own type, which stays out of this header
     std::string_view key;
 };
+
+/// Looks through a record, as its field list names them, for a number that is NaN or infinite.
+class NonFiniteFinder {
+public:
+    /// The key of the first such number; empty when there is none.
+    const std::string& Found() const { return found; }
+
+    template <class T>
+    void operator()(std::string_view key, const T& value) {
+        if (found.empty()) Visit(key, value);
+    }
+
+    void Visit(std::string_view key, float value) {
+        if (!std::isfinite(value)) found = key;
+    }
+
+    template <class T>
+    requires std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string> || Enum<T>
+    void Visit(std::string_view /*key*/, const T& /*value*/) {}
+
+    template <class T>
+    void Visit(std::string_view key, const std::vector<T>& values) {
+        for (const T& value : values) {
+            if (!found.empty()) return;
+            Visit(key, value);
+        }
+    }
+
+    template <class T>
+    void Visit(std::string_view key, const std::shared_ptr<T>& record) {
+        if (record) Visit(key, *record);
+    }
+
+    template <class Record>
+    requires requires(Record& record, NonFiniteFinder& field) { record.Fields(field); }
+    void Visit(std::string_view /*key*/, const Record& record) {
+        const_cast<Record&>(record).Fields(*this);  // the field list is not const; nothing is changed through it
+    }
+
+private:
+    std::string found;
+};
+
+/// The key of the first number in the record that is NaN or infinite; empty when all are finite. The game never
+/// writes such a number, so a file that holds one is damaged.
+template <class Record>
+std::string NonFiniteKey(const Record& record) {
+    NonFiniteFinder finder;
+    finder.Visit("", record);
+    return finder.Found();
+}
 
 /// Infinity and NaN are written as such, and bytes that are not UTF-8 as U+FFFD, so it can always be read back.
 template <class Record>

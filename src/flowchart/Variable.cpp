@@ -1,5 +1,6 @@
 #include "flowchart/Variable.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/Log.h"
@@ -28,8 +29,11 @@ std::optional<Value> CalculateKind(int current, SetOperator setOperator, int ope
     return static_cast<int>(*wide);
 }
 
+// A division by 0 or an overflow has no result: a save that held an infinity or NaN would not load.
 std::optional<Value> CalculateKind(float current, SetOperator setOperator, float operand) {
-    return CalculateNumber(current, setOperator, operand);
+    const auto result = CalculateNumber(current, setOperator, operand);
+    if (!result || !std::isfinite(*result)) return std::nullopt;
+    return *result;
 }
 
 std::optional<Value> CalculateKind(bool /*current*/, SetOperator setOperator, bool operand) {

@@ -1,7 +1,9 @@
 #include <filesystem>
 
 #include "dlc/Script.h"
+#include "dlc/managers/DlcAudioMgr.h"
 #include "dlc/managers/DlcGameMgr.h"
+#include "dlc/managers/DlcLocalizationMgr.h"
 #include "engine/Json.h"
 #include "engine/Text.h"
 
@@ -258,6 +260,8 @@ TEST(Saving, ARecordThatCannotBeLoadedGivesWayToItsBackup) {
         [](auto& progress) { progress.variableArrayTable.keeping.Append("x", 2); },
         [](auto& progress) { progress.windowKeyIsDeadDic.isDead.clear(); },
         [](auto& progress) { progress.delayedVariableChanges.front().valueType = "colour"; },
+        [](auto& progress) { progress.delayedVariableChanges.front().floatValue = INFINITY; },
+        [](auto& progress) { progress.variableArrayTable.keeping.Append("f_Keeping", NAN); },
     };
     Game game{
         Windows({{"A", {Add("x", 1), SetAfter(9h, "y", 1), Option("go", "end")}, {{"end", {Say("kept"), Forever}}}}})};
@@ -272,6 +276,44 @@ TEST(Saving, ARecordThatCannotBeLoadedGivesWayToItsBackup) {
         EXPECT_TRUE(TookError("DlcProgressData"));
         ASSERT_TRUE(game.IsLoaded());
         EXPECT_THAT(game.Chat("A").Texts(), ElementsAre("go", "kept"));
+    }
+}
+
+TEST(Saving, ASettingsRecordGivesWayToItsBackupAndElseKeepsAllButALanguageOutOfRange) {
+    using common::ELanguage;
+    using dlc::DlcPermanentData;
+    struct Case {
+        DlcPermanentData main;
+        std::optional<DlcPermanentData> backup;
+        bool playsInBack;
+        ELanguage language;
+    };
+    const Case cases[] = {
+        {{.language = ELanguage::en, .bgmVolume = NAN, .IsValid = true},
+         DlcPermanentData{.isBgmPlayingInBack = true, .IsValid = true},
+         true,
+         ELanguage::zh_CN},
+        {{.language = ELanguage{9}, .isBgmPlayingInBack = true, .IsValid = true}, std::nullopt, true, ELanguage::zh_CN},
+        // That of a new player.
+        {{.soundVolume = -INFINITY, .isBgmPlayingInBack = true, .IsValid = true},
+         std::nullopt,
+         false,
+         ELanguage::compliance},
+    };
+    Game game{Windows({{"A", {Forever}}})};
+    const engine::Path file = game.DataFolder() / "DlcPermanentData.json";
+    const engine::Path backupFile = game.DataFolder() / "DlcPermanentData_Backup.json";
+    for (const auto& [main, backup, playsInBack, language] : cases) {
+        SCOPED_TRACE(engine::ToJson(main));
+        game.Quit();
+        support::WriteFile(file, engine::ToJson(main));
+        std::filesystem::remove(backupFile);
+        if (backup) support::WriteFile(backupFile, engine::ToJson(*backup));
+
+        game.Open();
+        EXPECT_TRUE(TookError("DlcPermanentData.json"));
+        EXPECT_EQ(dlc::DlcAudioMgr::instance->IsBGMusicPlayingInBack(), playsInBack);
+        EXPECT_EQ(dlc::DlcLocalizationMgr::NowLanguage(), language);
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(Avatar, ACancelledOrBadChoiceChangesNothingAndTheFileIsWrittenOnlyOnce) {
     EXPECT_EQ(engine::files::StampOf(File()), written);
 }
 
-TEST_F(Avatar, AnUnreadableFileIsLoggedAndTheDefaultServes) {
+TEST_F(Avatar, AnUnreadableFileIsLoggedAndTheDefaultServesAndReplacesItOnce) {
     const ui::Rect authored = Screen().PlayerAvatar->Area();
     game.Quit();
     support::WriteFile(File(), "\x89PNG and then nothing");
@@ -164,6 +164,13 @@ TEST_F(Avatar, AnUnreadableFileIsLoggedAndTheDefaultServes) {
     EXPECT_TRUE(support::TookError("PlayerAvatar.bytes"));
     EXPECT_TRUE(game.IsLoaded());
     EXPECT_EQ(Screen().PlayerAvatar->Area(), authored);
+
+    game.Quit();
+    const auto written = engine::files::StampOf(File());
+    game.Open();
+    EXPECT_EQ(Screen().PlayerAvatar->Area(), authored);
+    game.Quit();
+    EXPECT_EQ(engine::files::StampOf(File()), written);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/Json.h"
 #include "story/managers/AudioMgr.h"
+#include "story/managers/PlayerData.h"
 #include "story/managers/PlayerInteractMgr.h"
 #include "story/managers/PlayerResMgr.h"
 #include "story/screen/MainUI.h"
@@ -159,6 +161,14 @@ TEST(Radio, TheMusicIsClearestTowardTheMiddleOfTheDial) {
         EXPECT_NEAR(AudioMgr::instance->RadioMusicModifyVolumePercent(), share, 0.001) << pin << " to " << movedTo;
         EXPECT_NEAR(AudioMgr::instance->RadioNoiseModifyVolumePercent(), 1 - share, 0.001);
     }
+}
+
+TEST(Radio, AnAbsurdTuningIsStillSaved) {
+    Game game{BeginningWith("ActivateRadio")};
+    Devices().EnableRadioMusic("电台", -1e20f, 1e20f);
+    game.ReopenAfter(1s);
+    const auto saved = engine::FromJson<PlayerData>(support::ReadFile(game.DataFolder() / "PlayerData.json"));
+    EXPECT_EQ(saved.radioPinFinalPos, std::numeric_limits<float>::max());
 }
 
 TEST(Radio, MusicChangedBehindItIsHeardWhenItIsSwitchedOff) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Json.h"
 #include "story/managers/AudioMgr.h"
 #include "story/managers/DailyPartMgr.h"
@@ -91,6 +93,9 @@ TEST(Settings, TheLanguageComesFromTheRecordButAPhoneHasOnlyOne) {
         game.Quit();
 
         OpenWithSettings(game, {.language = saved, .IsValid = true});
+        if (!engine::IsMember(saved)) {
+            EXPECT_TRUE(support::TookError("there is no language 9"));
+        }
         EXPECT_EQ(LocalizationMgr::NowLanguage(), loaded);
         EXPECT_EQ(LocalizationMgr::SendMsgToastTitle(), toastTitle);
         EXPECT_TRUE(game.Chat().Contains(greeting));
@@ -102,6 +107,48 @@ TEST(Settings, ARecordWithAnUnknownFontSizeDoesNotStopTheStart) {
     OpenWithSettings(game, {.fontSize = static_cast<FontSize>(7), .IsValid = true});
     EXPECT_TRUE(support::TookError("there is no font size 7"));
     EXPECT_TRUE(game.IsLoaded());
+}
+
+TEST(Settings, AChoiceOutOfRangeGivesWayToTheBackupAndElseOnlyThatChoiceIsLost) {
+    const UISaveData good{.fontSize = FontSize::Large, .IsValid = true, .bgmVolume = 0.75f, .end1 = true};
+    const UISaveData badSize{
+        .fontSize = FontSize{99}, .IsValid = true, .bgmVolume = 0.25f, .skipButtonState = true, .end3 = true};
+    const UISaveData badLook{.language = ELanguage{9},
+                             .uiTheme = UITheme{5},
+                             .IsValid = true,
+                             .soundVolume = 0.125f,
+                             .isBgmPlayingInBack = true,
+                             .end2 = true};
+    const auto mended = [](UISaveData settings) {
+        settings.SetUnknownChoicesToDefaults();
+        return engine::ToJson(settings);
+    };
+    struct Case {
+        std::string main, backup, kept;
+    };
+    const Case cases[] = {
+        {engine::ToJson(badSize), engine::ToJson(good), engine::ToJson(good)},
+        {engine::ToJson(badSize), "", mended(badSize)},
+        {"{", engine::ToJson(badLook), mended(badLook)},
+        {engine::ToJson(badSize), engine::ToJson(badLook), mended(badSize)},
+        {engine::ToJson(badLook), R"({"IsValid": true, "fontSize": 1.5})", mended(badLook)},
+    };
+    Game game{Greeting()};
+    const engine::Path file = game.DataFolder() / "UISaveData.json";
+    const engine::Path backupFile = game.DataFolder() / "UISaveData_Backup.json";
+    for (const auto& [main, backup, kept] : cases) {
+        SCOPED_TRACE(main + "\n" + backup);
+        game.Kill();
+        support::WriteFile(file, main);
+        std::filesystem::remove(backupFile);
+        if (!backup.empty()) support::WriteFile(backupFile, backup);
+        game.Open();
+        game.Quit();
+        EXPECT_TRUE(support::TookError("UISaveData"));
+        support::TookError("");  // and the parser's own words
+        EXPECT_EQ(support::ReadFile(file), kept);
+        game.Open();
+    }
 }
 
 TEST(SkipKeys, LeftShiftSkipsOutsideTheDailyModeAndRightAltInsideIt) {

@@ -4,6 +4,7 @@
 
 #include "common/Enumerations.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Task.h"
 
 namespace dlc {
@@ -25,7 +26,15 @@ struct DlcPermanentData {
     }
 
     /// Empty when the game can start from this record.
-    std::string WhyNotLoadable() const { return engine::IsMember(language) ? "" : "the language is unknown"; }
+    std::string WhyNotLoadable() const {
+        if (!engine::IsMember(language)) return "the language is unknown";
+        if (const std::string key = engine::NonFiniteKey(*this); !key.empty()) return key + " is not a finite number";
+        return {};
+    }
+    /// Sets a choice that is out of range back to its default.
+    void SetUnknownChoicesToDefaults() {
+        if (!engine::IsMember(language)) language = DlcPermanentData{}.language;
+    }
 };
 
 /// Whatever holds a share of the settings.

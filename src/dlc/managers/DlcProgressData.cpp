@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace dlc {
@@ -66,6 +67,8 @@ void RequireLoadable(const DlcProgressData& progress) {
     }
     RequirePairs(progress.windowKeyIsDeadDic.windowKey, progress.windowKeyIsDeadDic.isDead.size(), DeadFlagNames);
     RequirePairs(progress.characterNoteDic.characterKeys, progress.characterNoteDic.notes.size(), NoteNames);
+    const std::string nonFinite = engine::NonFiniteKey(progress);
+    Require(nonFinite.empty(), nonFinite + " is not a finite number");
 
     DateTime::Parse(progress.latestSaveTime);
     progress.variableArrayTable.ToDicTable();

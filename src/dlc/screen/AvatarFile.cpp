@@ -10,14 +10,16 @@ engine::Path AvatarFile::Path() {
 }
 
 ui::SpritePtr AvatarFile::Load(ui::SpritePtr fallback) {
-    unchanged = std::move(fallback);
+    // Nothing counts as unchanged after an unreadable file, so that the next save replaces it.
+    unchanged = nullptr;
     engine::LogFailureOf([&] {
-        if (!engine::files::Exists(Path())) return;
-        if (const auto texture = ui::Texture::Decode(engine::files::Read(Path()), Path().string())) {
+        if (!engine::files::Exists(Path())) {
+            unchanged = fallback;
+        } else if (const auto texture = ui::Texture::Decode(engine::files::Read(Path()), Path().string())) {
             unchanged = common::AssetLoader::GetOneMaxSpriteFromTexture2D(texture);
         }
     });
-    return unchanged;
+    return unchanged ? unchanged : fallback;
 }
 
 void AvatarFile::Save(const ui::SpritePtr& avatar) {

@@ -14,11 +14,11 @@ public:
     /// The picture's largest centred square. Without a file, `fallback`; the same, with the reason logged, when the
     /// file is unreadable.
     ui::SpritePtr Load(ui::SpritePtr fallback);
-    /// Writes only an avatar that has changed, or whose file is missing. Throws when it cannot.
+    /// Writes only an avatar that has changed, or whose file is missing or was unreadable. Throws when it cannot.
     void Save(const ui::SpritePtr& avatar);
 
 private:
-    /// What was last loaded or saved.
+    /// What was last loaded or saved; null after an unreadable file.
     ui::SpritePtr unchanged;
 };
 

@@ -1,11 +1,13 @@
 #include "story/managers/PlayerData.h"
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace story {
 
 std::string PlayerData::WhyNotLoadable() const {
     if (commandIndex < NoStory || savedDailyFlowchartPos.commandIndex < NoStory) return "a command index is below -1";
+    if (const std::string key = engine::NonFiniteKey(*this); !key.empty()) return key + " is not a finite number";
 
     for (const MessageData& message : messageRecord->Messages()) {
         if (!engine::IsMember(message.messageType) || !engine::IsMember(message.messageSource)) {

@@ -1,6 +1,7 @@
 #include "story/managers/RadioTuning.h"
 
 #include <cmath>
+#include <limits>
 
 #include "story/managers/Fraction.h"
 
@@ -8,7 +9,10 @@ namespace story {
 
 RadioTuning RadioTuning::Near(float pinPos, float quality, float fadeDistance, std::string musicId) {
     const float distance = (1 - quality) * fadeDistance;
-    return {pinPos <= 0.5f ? pinPos + distance : pinPos - distance, fadeDistance, std::move(musicId)};
+    float finalPos = pinPos <= 0.5f ? pinPos + distance : pinPos - distance;
+    // Only absurd values overflow; the save could not hold the infinity.
+    if (!std::isfinite(finalPos)) finalPos = std::copysign(std::numeric_limits<float>::max(), finalPos);
+    return {finalPos, fadeDistance, std::move(musicId)};
 }
 
 float RadioTuning::QualityAt(float pinPos) const {

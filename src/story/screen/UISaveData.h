@@ -28,6 +28,8 @@ struct UISaveData {
 
     /// What would stop the screen from being set up with it; empty when nothing would.
     std::string WhyNotLoadable() const;
+    /// Sets the language, theme or font size back to its default where it is out of range.
+    void SetUnknownChoicesToDefaults();
 
     void Fields(auto& field) {
         field("language", language);

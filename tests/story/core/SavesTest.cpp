@@ -25,6 +25,9 @@ TEST(Saves, ARecordThatCannotBeLoadedGivesWayToTheBackupAndNeverReplacesIt) {
             saved.variableArrayTable.Append("n", 2);
         },
         [](PlayerData& saved) { saved.messageRecord->AddNewMessage({.messageSource = EMessageSource{7}}); },
+        [](PlayerData& saved) { saved.o2Percent = NAN; },
+        [](PlayerData& saved) { saved.engPercent = INFINITY; },
+        [](PlayerData& saved) { saved.variableArrayTable.Append("f", -INFINITY); },
     };
     Game game{Story(TwoWaits)};
     game.Run(2s);

@@ -24,9 +24,11 @@ void JsonReader::Parse(std::string json, const std::function<void(const JsonRead
 
     // Iterative, so that no depth of nesting can overflow the stack. The parser checks the encoding of each text as
     // it reads it, and outside texts JSON is ASCII, so a file that parses is UTF-8 text: no separate pass is needed.
-    // It reads a truncated sequence at the very end up to three bytes on, hence the padding.
+    // It reads a sequence that is cut off by the end of the file up to three bytes on, hence the padding, which a
+    // file that ends in ASCII, as every record does, goes without.
     const std::size_t length = json.size();
-    json.append(3, '\0');
+    const auto notAscii = [](char byte) { return (byte & 0x80) != 0; };
+    if (std::any_of(json.end() - std::min<std::size_t>(length, 3), json.end(), notAscii)) json.append(3, '\0');
     rapidjson::Document document;
     document.ParseInsitu<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag |
                          rapidjson::kParseValidateEncodingFlag>(json.data());

@@ -1,8 +1,11 @@
 #include <fmt/core.h>
+
+// The parser skips white space and copies texts sixteen bytes at a time. No other file includes it.
+#if defined(__SSE2__)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-
-#include <algorithm>
 
 #include "engine/Json.h"
 #include "engine/Text.h"
@@ -19,27 +22,12 @@ const rapidjson::Value& Value(const void* node) {
 void JsonReader::Parse(std::string json, const std::function<void(const JsonReader&)>& readRoot) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (json.starts_with(ByteOrderMark)) json.erase(0, ByteOrderMark.size());
-    const JsonError notText{"The file is not UTF-8 text"};
-    if (json.find('\0') != std::string::npos) throw notText;
+    if (!IsValidUtf8(json) || json.find('\0') != std::string::npos) throw JsonError("The file is not UTF-8 text");
 
-    // Iterative, so that no depth of nesting can overflow the stack. The parser checks the encoding of each text as
-    // it reads it, and outside texts JSON is ASCII, so a file that parses is UTF-8 text: no separate pass is needed.
-    // It reads a sequence that is cut off by the end of the file up to three bytes on, hence the padding, which a
-    // file that ends in ASCII, as every record does, goes without.
-    const std::size_t length = json.size();
-    const auto notAscii = [](char byte) { return (byte & 0x80) != 0; };
-    if (std::any_of(json.end() - std::min<std::size_t>(length, 3), json.end(), notAscii)) json.append(3, '\0');
+    // Iterative, so that no depth of nesting can overflow the stack.
     rapidjson::Document document;
-    document.ParseInsitu<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag |
-                         rapidjson::kParseValidateEncodingFlag>(json.data());
+    document.ParseInsitu<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag>(json.data());
     if (document.HasParseError()) {
-        // All before the fault was read and checked; all from it on is still as it came. So a file that is not UTF-8
-        // anywhere is reported as such, whatever fault the parser met first.
-        const std::size_t offset = std::min(document.GetErrorOffset(), length);
-        if (document.GetParseError() == rapidjson::kParseErrorStringInvalidEncoding ||
-            !IsValidUtf8(std::string_view{json}.substr(offset, length - offset))) {
-            throw notText;
-        }
         throw JsonError(fmt::format("Not JSON at byte {}: {}", document.GetErrorOffset(),
                                     rapidjson::GetParseError_En(document.GetParseError())));
     }

@@ -43,6 +43,15 @@ bool IsAsciiRun(const char* bytes) {
     return (run & 0x8080808080808080) == 0;
 }
 
+/// Whether a character of the Basic Multilingual Plane that is neither near the overlong nor the surrogates, as
+/// Chinese is, starts at `at`: the common case of `SequenceLength`, in fewer steps.
+bool IsPlainThreeByteCharacter(std::string_view text, std::size_t at) {
+    if (text.size() - at < 3) return false;
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[at + index]); };
+    const unsigned lead = byte(0);
+    return lead > 0xE0 && lead < 0xF0 && lead != 0xED && (byte(1) & 0xC0) == 0x80 && (byte(2) & 0xC0) == 0x80;
+}
+
 /// The length of the well-formed character at the front of `text`, or 0. As `TakeCharacter`, but quicker.
 std::size_t SequenceLength(std::string_view text) {
     const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
@@ -85,6 +94,8 @@ std::size_t ValidUtf8Prefix(std::string_view text) {
         // Runs of ASCII, which make up most of a record or a story file, go eight bytes at a time.
         if (text.size() - at >= AsciiRun && IsAsciiRun(text.data() + at)) {
             at += AsciiRun;
+        } else if (IsPlainThreeByteCharacter(text, at)) {
+            at += 3;
         } else if (const std::size_t length = SequenceLength(text.substr(at))) {
             at += length;
         } else {

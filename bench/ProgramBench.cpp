@@ -81,17 +81,18 @@ struct SavedGame {
     double megabytes = 0;
 };
 
-void CompareStarts(Figures& figures, support::GameSetup (*story)(int)) {
+void CompareStarts(Figures& figures, support::GameSetup (*story)(int), double bound) {
     SavedGame few{story(Few), Few};
     SavedGame many{story(Many), Many};
-    const auto best = BestOf(10, {[&] { return many.SecondsToStart(); }, [&] { return few.SecondsToStart(); }});
-    figures.Ratio("10,000 saved messages against 10", best[0], best[1], 1.5);
+    const auto median = MedianOf(15, {[&] { return many.SecondsToStart(); }, [&] { return few.SecondsToStart(); }});
+    figures.Ratio("10,000 saved messages against 10", median[0], median[1], bound);
     figures.AtMost("more memory", many.megabytes - few.megabytes, "MB", 25);
 }
 
-const bool mainStart = Register("StartOfTheMainStory", [](Figures& figures) { CompareStarts(figures, LoopingStory); });
+const bool mainStart =
+    Register("StartOfTheMainStory", [](Figures& figures) { CompareStarts(figures, LoopingStory, 1.5); });
 const bool dlcStart =
-    Register("StartOfTheSecondStory", [](Figures& figures) { CompareStarts(figures, LoopingDlcStory); });
+    Register("StartOfTheSecondStory", [](Figures& figures) { CompareStarts(figures, LoopingDlcStory, 1.3); });
 
 double SecondsToFirstFrame(const support::VirtualDisplay& display, const std::vector<std::string>& command) {
     support::Environment variables = display.Variables();
@@ -104,15 +105,31 @@ double SecondsToFirstFrame(const support::VirtualDisplay& display, const std::ve
     });
 }
 
+/// What the game leaves in its data folder when it is asked to quit a few seconds into the shipped story.
+void PlayFirstSeconds(const support::VirtualDisplay& display, const support::TempFolder& data) {
+    Process game{{BuiltProgram("ozira"), "--data-dir", data.Path()}, display.Variables()};
+    std::this_thread::sleep_for(3s);
+    if (game.Terminate() != 0 || !std::filesystem::exists(data / "PlayerData.json")) {
+        throw std::runtime_error{"the game kept no save: " + game.Errors()};
+    }
+}
+
+/// From an empty data folder, or a copy of `saved`: each start has one of its own, made before the clock starts.
+double SecondsToTheGamesFirstFrame(const support::VirtualDisplay& display, const support::TempFolder* saved) {
+    const support::TempFolder data;
+    if (saved) std::filesystem::copy(saved->Path(), data.Path(), std::filesystem::copy_options::recursive);
+    return SecondsToFirstFrame(display, {BuiltProgram("ozira"), "--data-dir", data.Path()});
+}
+
 const bool firstFrame = Register("FirstFrame", [](Figures& figures) {
     const support::VirtualDisplay display;
-    const support::TempFolder data;
-    const auto best =
-        BestOf(10, {[&] {
-                        return SecondsToFirstFrame(display, {BuiltProgram("ozira"), "--data-dir", data.Path()});
-                    },
-                    [&] { return SecondsToFirstFrame(display, {BuiltProgram("bare-window")}); }});
-    figures.Ratio("the game against a bare Qt Quick window", best[0], best[1], 2.5);
+    const support::TempFolder saved;
+    PlayFirstSeconds(display, saved);
+    const auto median = MedianOf(15, {[&] { return SecondsToTheGamesFirstFrame(display, nullptr); },
+                                      [&] { return SecondsToTheGamesFirstFrame(display, &saved); },
+                                      [&] { return SecondsToFirstFrame(display, {BuiltProgram("bare-window")}); }});
+    figures.Ratio("a first start against a bare Qt Quick window", median[0], median[2], 2);
+    figures.Ratio("a start with a save against a bare Qt Quick window", median[1], median[2], 2);
 });
 
 const bool waiting = Register("Waiting", [](Figures& figures) {

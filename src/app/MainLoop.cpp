@@ -39,13 +39,16 @@ void CatchQuitSignals() {
 void RunMainLoop(engine::Application& application, ui::Window& window) {
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frames, &QTimer::timeout, [&] {
+    int stepped = 0;
+    const auto step = [&] {
+        ++stepped;
         application.Step();
         if (application.HasQuit()) QCoreApplication::exit();
         if (const auto interval = FrameInterval(application); interval != frames.intervalAsDuration()) {
             frames.start(interval);
         }
-    });
+    };
+    QObject::connect(&frames, &QTimer::timeout, step);
 
     QSocketNotifier signal{quitSignalled, QSocketNotifier::Read};
     QObject::connect(&signal, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
@@ -58,15 +61,27 @@ void RunMainLoop(engine::Application& application, ui::Window& window) {
         minimized ? frames.stop() : frames.start();
     };
 
-    // The first frames choose the window's size and fill it.
+    // The first frames choose the window's size and fill it. A scene that covers the window sooner shows it itself,
+    // and then the next frame comes as soon as that first picture is on the display.
     constexpr int FramesBeforeShowing = 2;
-    for (int frame = 0; frame < FramesBeforeShowing; ++frame) application.Step();
+    for (int frame = 1; frame <= FramesBeforeShowing; ++frame) {
+        application.Step();
+        if (frame < FramesBeforeShowing && window.IsShown()) {
+            window.AfterNextFrame([&, before = stepped] {
+                if (stepped > before) return;
+                frames.start(FrameInterval(application));
+                step();
+            });
+            break;
+        }
+    }
     window.Show();
 
     frames.start(FrameInterval(application));
     QGuiApplication::exec();
     application.Quit();
 
+    window.AfterNextFrame({});
     window.onFocus = [](bool) {};
     window.onMinimize = [](bool) {};
 }

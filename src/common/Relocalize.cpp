@@ -13,7 +13,9 @@ constexpr std::string_view NamePlaceholder = "{$name}";
 
 /// Of "option |###| custom message", what was posted: the custom message, without the blanks of the separator.
 std::string PostedPart(std::string line) {
-    auto pieces = engine::Split(line, "|###|");
+    constexpr std::string_view Separator = "|###|";
+    if (!engine::Contains(line, Separator)) return line;  // as most are; splitting it would give it back
+    auto pieces = engine::Split(line, Separator);
     if (pieces.size() == 1) return line;
 
     std::string& option = pieces[0];
@@ -41,7 +43,10 @@ bool HoldsOtherPlaceholder(std::string_view line) {
 std::optional<std::string> Relocalizer::TextFor(const std::string& stringId, int textIndex) const {
     if (stringId.empty()) return std::nullopt;
 
-    const std::string* text = localization.GetLocalizedString(engine::ReplaceAll(stringId, Funcs::CopySuffix, ""));
+    // Most saved messages are no copies, nor do they name the player: their texts need no replacing.
+    const std::string* text = engine::Contains(stringId, Funcs::CopySuffix)
+                                  ? localization.GetLocalizedString(engine::ReplaceAll(stringId, Funcs::CopySuffix, ""))
+                                  : localization.GetLocalizedString(stringId);
     if (!text) {
         engine::Log("未找到对应的本地化文本：{}", stringId);  // the table has no such text
         return std::nullopt;
@@ -59,6 +64,7 @@ std::optional<std::string> Relocalizer::TextFor(const std::string& stringId, int
     std::string line = PostedPart(std::move(bubbles[static_cast<std::size_t>(textIndex)]));
     if (speakers == Speakers::Prefixed && !isReply) line = WithoutSpeaker(std::move(line));
     if (HoldsOtherPlaceholder(line)) return std::nullopt;
+    if (!engine::Contains(line, NamePlaceholder)) return line;
     return engine::ReplaceAll(line, NamePlaceholder, name);
 }
 

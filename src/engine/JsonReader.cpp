@@ -1,4 +1,9 @@
 #include <fmt/core.h>
+
+// The parser skips white space and copies texts sixteen bytes at a time. No other file includes it.
+#if defined(__SSE2__)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 

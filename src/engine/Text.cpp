@@ -1,5 +1,8 @@
 #include "engine/Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -31,6 +34,51 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
+constexpr std::size_t AsciiRun = sizeof(std::uint64_t);
+
+/// Whether the `AsciiRun` bytes from `bytes` on are all ASCII.
+bool IsAsciiRun(const char* bytes) {
+    std::uint64_t run = 0;
+    std::memcpy(&run, bytes, AsciiRun);
+    return (run & 0x8080808080808080) == 0;
+}
+
+/// Whether a character of the Basic Multilingual Plane that is neither near the overlong nor the surrogates, as
+/// Chinese is, starts at `at`: the common case of `SequenceLength`, in fewer steps.
+bool IsPlainThreeByteCharacter(std::string_view text, std::size_t at) {
+    if (text.size() - at < 3) return false;
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[at + index]); };
+    const unsigned lead = byte(0);
+    return lead > 0xE0 && lead < 0xF0 && lead != 0xED && (byte(1) & 0xC0) == 0x80 && (byte(2) & 0xC0) == 0x80;
+}
+
+/// The length of the well-formed character at the front of `text`, or 0. As `TakeCharacter`, but quicker.
+std::size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const auto followedBy = [&](std::size_t count) {
+        if (text.size() <= count) return false;
+        for (std::size_t index = 1; index <= count; ++index) {
+            if ((byte(index) & 0xC0) != 0x80) return false;
+        }
+        return true;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2) return 0;  // a following byte, or the start of an overlong spelling
+    if (lead < 0xE0) return followedBy(1) ? 2 : 0;
+    if (lead < 0xF0) {
+        // Neither overlong nor a surrogate.
+        if (!followedBy(2)) return 0;
+        return (lead != 0xE0 || byte(1) >= 0xA0) && (lead != 0xED || byte(1) < 0xA0) ? 3 : 0;
+    }
+    if (lead < 0xF5) {
+        // Neither overlong nor past U+10FFFF.
+        if (!followedBy(3)) return 0;
+        return (lead != 0xF0 || byte(1) >= 0x90) && (lead != 0xF4 || byte(1) < 0x90) ? 4 : 0;
+    }
+    return 0;
+}
+
 void AppendUtf8(std::string& text, char32_t code) {
     constexpr char32_t Lead[] = {0, 0xC0, 0xE0, 0xF0};
     int following = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
@@ -41,8 +89,18 @@ void AppendUtf8(std::string& text, char32_t code) {
 }  // namespace
 
 std::size_t ValidUtf8Prefix(std::string_view text) {
-    for (std::string_view rest = text; !rest.empty();) {
-        if (TakeCharacter(rest) == Malformed) return text.size() - rest.size() - 1;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // Runs of ASCII, which make up most of a record or a story file, go eight bytes at a time.
+        if (text.size() - at >= AsciiRun && IsAsciiRun(text.data() + at)) {
+            at += AsciiRun;
+        } else if (IsPlainThreeByteCharacter(text, at)) {
+            at += 3;
+        } else if (const std::size_t length = SequenceLength(text.substr(at))) {
+            at += length;
+        } else {
+            return at;
+        }
     }
     return text.size();
 }

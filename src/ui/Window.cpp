@@ -15,6 +15,21 @@ void Window::Show() {
     surface->setVisible(true);
 }
 
+bool Window::IsShown() const {
+    return surface->isVisible();
+}
+
+void Window::AfterNextFrame(std::function<void()> then) {
+    afterNextFrame = std::move(then);
+    if (!afterNextFrame) return;
+    // Queued, as a frame may be drawn on a thread of its own.
+    const auto call = [this] {
+        if (const auto next = std::exchange(afterNextFrame, {})) next();
+    };
+    QObject::connect(surface.get(), &QQuickWindow::frameSwapped, surface.get(), call,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 void Window::Resize(int width, int height) {
     surface->ResizeTo({width, height});
 }

@@ -35,6 +35,7 @@ public:
 
     /// Puts the window on the display. Doing so once the first scene has chosen its size avoids a jump.
     void Show();
+    bool IsShown() const;
     /// As when the player drags the window's edge. In device pixels.
     void Resize(int width, int height);
     /// Restores the window if it is minimised, raises it and asks the window manager for the focus.
@@ -51,10 +52,14 @@ public:
     /// The player wants to close the window; it stays open until it is destroyed.
     std::function<void()> onClose;
 
+    /// Calls `then` once, as soon as the next frame is on the display. Another call, or an empty `then`, replaces it.
+    void AfterNextFrame(std::function<void()> then);
+
     Surface& Native() const { return *surface; }
 
 private:
     std::unique_ptr<Surface> surface;
+    std::function<void()> afterNextFrame;
 };
 
 }  // namespace ui

@@ -83,4 +83,44 @@ TEST(Json, AMalformedTextIsAnErrorAndNoCrash) {
     for (const std::string& json : cases) EXPECT_THROW(FromJson<Diary>(json), engine::JsonError) << json.substr(0, 40);
 }
 
+TEST(Json, AFileThatIsNotUtf8IsRefusedAsSuchWhereverTheFaultIs) {
+    const auto message = [](const std::string& json) {
+        try {
+            return FromJson<Note>(json).text;
+        } catch (const engine::JsonError& error) {
+            return std::string{error.what()};
+        }
+    };
+    const std::string notText = "The file is not UTF-8 text";
+    // Well-formed, the longest and highest of each length among them.
+    for (const std::string text : {"\x7F", "\xDF\xBF", "\xED\x9F\xBF", "\xEE\x80\x80", "\xF4\x8F\xBF\xBF"}) {
+        EXPECT_EQ(message("{\"text\": \"" + text + "\"}"), text);
+    }
+    const std::string malformed[] = {"\x80",
+                                     "\xBF",
+                                     "\xC1\xBF",
+                                     "\xE0\x9F\xBF",
+                                     "\xED\xA0\x80",
+                                     "\xED\xBF\xBF",
+                                     "\xF0\x8F\xBF\xBF",
+                                     "\xF4\x90\x80\x80",
+                                     "\xF5\x80\x80\x80",
+                                     "\xFF",
+                                     "\xE4\xBD",
+                                     "\xF0\x9F\x98"};
+    for (const std::string& bytes : malformed) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(message("{\"text\": \"a" + bytes + "b\"}"), notText);
+        EXPECT_EQ(message("{\"te" + bytes + "xt\": \"\"}"), notText);
+        EXPECT_EQ(message("{\"text\": \"a" + bytes), notText);  // cut off there
+        EXPECT_EQ(message(bytes + "{}"), notText);
+        EXPECT_EQ(message("{\"text\": 1" + bytes + "}"), notText);
+        EXPECT_EQ(message("{} " + bytes), notText);
+        EXPECT_EQ(message("{\"text\" \"a\"} " + bytes), notText);  // after a fault of another kind
+        EXPECT_EQ(message("{\"text\": \"a\\q" + bytes + "\"}"), notText);
+    }
+    EXPECT_EQ(message(std::string{"{\"text\": \"a\0b\"}", 14}), notText);
+    EXPECT_EQ(message("{\"text\" \"\xE4\xBD\xA0\"}").substr(0, 15), "Not JSON at byt");
+}
+
 }  // namespace

@@ -89,4 +89,33 @@ TEST(Text, LengthsCountUtf16Units) {
     }
 }
 
+TEST(Text, TheQuickCheckAgreesWithTheDecoderOnEveryKindOfSequence) {
+    // The decoder turns what is not well-formed into U+FFFD, so only well-formed text comes back unchanged.
+    const auto wellFormed = [](std::string_view bytes) { return ToUtf8(ToUtf16(bytes)) == bytes; };
+    const std::string tails[] = {"", "A", "\x80", "\xBF", "\xC0"};
+    int disagreements = 0;
+    for (const std::string ascii : {"", "123456789"}) {  // after a run of ASCII too, which is read eight at a time
+        for (int lead = 0; lead < 256; ++lead) {
+            for (int second = 0; second < 256; ++second) {
+                for (const std::string& third : tails) {
+                    for (const std::string& fourth : tails) {
+                        if (third.empty() && !fourth.empty()) continue;
+                        const std::string text =
+                            ascii + static_cast<char>(lead) + static_cast<char>(second) + third + fourth + "z";
+                        // The longest well-formed start: itself well-formed, and no character starts where it ends.
+                        const std::size_t prefix = ValidUtf8Prefix(text);
+                        bool agrees = wellFormed(text.substr(0, prefix)) && IsValidUtf8(text) == wellFormed(text);
+                        for (std::size_t length = 1; length <= 4 && prefix + length <= text.size(); ++length) {
+                            agrees = agrees && !wellFormed(text.substr(prefix, length));
+                        }
+                        if (prefix == text.size()) agrees = agrees && wellFormed(text);
+                        if (!agrees && ++disagreements <= 5) ADD_FAILURE() << testing::PrintToString(text);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
 }  // namespace

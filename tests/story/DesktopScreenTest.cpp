@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "story/screen/MainUI.h"
+#include "story/screen/PCUIController.h"
 #include "support/Game.h"
 #include "support/LogWatch.h"
 #include "support/RecordingSound.h"
@@ -321,6 +322,12 @@ TEST(DesktopScreen, TheIntroCoversTheChatUntilItIsOver) {
     EXPECT_TRUE(game.Hands().CanReach(game.Find("FadeInOut")));
     game.Run(2s);
     EXPECT_TRUE(game.Hands().CanReach(game.Find("SettingsBtn")));
+}
+
+TEST(DesktopScreen, TheWindowFirstShowsInTheColourOfTheIntrosBackdrop) {
+    // The program shows the window in this colour before the screen is built, which must not flash up another one.
+    const Game game{Talk()};
+    EXPECT_EQ(game.Find("StudioLogo").Parent().BackgroundColor(), PCUIController::IntroBackdrop);
 }
 
 }  // namespace

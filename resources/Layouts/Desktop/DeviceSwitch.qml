@@ -8,14 +8,6 @@ Button {
     required property real unit
     required property string key
 
-    // The game tints the word that holds white, and the other one grey.
-    component StateWord: Label {
-        anchors.verticalCenter: parent.verticalCenter
-        textColor: tint.r > 0.75 ? Theme.text : Theme.dimText
-        bold: tint.r > 0.75
-        wraps: false
-    }
-
     objectName: key + "Btn"
     width: 2 * Math.round(67 * unit)
     height: Math.round(88 * unit)
@@ -39,14 +31,14 @@ Button {
         Box { objectName: device.key + "Off2OnAni"; anchors.fill: parent }
         Box { objectName: device.key + "On2OffAni"; anchors.fill: parent }
 
-        StateWord {
+        DeviceStateWord {
             objectName: device.key + "Off"
             anchors { right: parent.left; rightMargin: Math.round(5 * device.unit) }
             text: "OFF"
             fontSize: 12 * device.unit
         }
 
-        StateWord {
+        DeviceStateWord {
             objectName: device.key + "On"
             anchors { left: parent.right; leftMargin: Math.round(6 * device.unit) }
             text: "ON"

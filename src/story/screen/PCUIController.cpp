@@ -9,6 +9,7 @@
 #include "story/screen/desktop/DesktopSizes.h"
 #include "ui/Document.h"
 #include "ui/Screen.h"
+#include "ui/Window.h"
 
 namespace story {
 namespace {
@@ -35,6 +36,17 @@ ui::Document& DocumentOf(const engine::Component& controller) {
 
 }  // namespace
 
+void PCUIController::OnStart() {
+    // The first frame of the game shows nothing but the intro's backdrop. So the window shows at once, at its size and
+    // in that colour, rather than after the screen has been built behind the backdrop in the frames that follow.
+    auto* window = engine::Services::Current().Find<ui::Window>();
+    if (!window || window->IsShown()) return;
+    HandleResolution();
+    sizedAtStart = true;
+    ui::Screen::SetBackgroundColor(IntroBackdrop);
+    window->Show();
+}
+
 void PCUIController::Initialize(MainUI& mgr) {
     uiMgr = mgr;
     uiAsset = ui::Template::Load(uiAssetPath);
@@ -42,7 +54,7 @@ void PCUIController::Initialize(MainUI& mgr) {
     uiRoot = DocumentOf(*this).Root();
 
     BindVEs();
-    HandleResolution();
+    if (!sizedAtStart) HandleResolution();
     HandleSizeScale();
     InitResBarEvent();
     radioPin.Bind(*this, mgr, uiRoot);

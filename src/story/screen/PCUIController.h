@@ -4,6 +4,7 @@
 
 #include "common/ResolutionClass.h"
 #include "common/ScreenRules.h"
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "story/screen/UISaveData.h"
 #include "story/screen/desktop/RadioPin.h"
@@ -17,6 +18,9 @@ class MainUI;
 /// It needs a `ui::Document` on its own object.
 class PCUIController final : public engine::Component, public IUISaveLoader {
 public:
+    /// The colour of the intro's backdrop, which covers the whole window while the screen loads behind it.
+    static constexpr engine::Color IntroBackdrop = engine::Color::FromRgb(0x141517);
+
     void Fields(auto& field) { field("uiAsset", uiAssetPath); }
 
     /// Binds the screen. It comes before the settings are restored, which set its sliders and bars.
@@ -47,6 +51,7 @@ public:
     void DoLocalize(const common::InterfaceTexts& keyValue) const { common::DoLocalize(uiRoot, keyValue); }
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
 
     void BindVEs();
@@ -72,6 +77,7 @@ private:
     common::EResolutionClass resolutionClass = common::EResolutionClass::_1080P;
     common::ScreenSizeWatcher screenSize;
     bool wasMagnifying = false;
+    bool sizedAtStart = false;
 };
 
 }  // namespace story

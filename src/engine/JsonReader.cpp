@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
-// The parser skips white space and copies texts sixteen bytes at a time. No other file includes it.
-#if defined(__SSE2__)
+// The parser skips white space and copies texts sixteen bytes at a time. No other file includes it. Those loads may
+// read past the text's end within its last aligned block, which never leaves its page but which the address
+// sanitizer reports, so its builds read a byte at a time.
+#if defined(__SSE2__) && !defined(__SANITIZE_ADDRESS__)
 #define RAPIDJSON_SSE2
 #endif
 #include <rapidjson/document.h>

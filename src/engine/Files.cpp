@@ -52,7 +52,9 @@ private:
 std::string Disk::Read(const Path& file) {
     const OpenFile open{file, O_RDONLY};
     std::string bytes;
-    if (const auto stamp = files::StampOf(file)) bytes.reserve(static_cast<std::size_t>(stamp->size));
+    if (const auto stamp = files::StampOf(file)) {
+        bytes.reserve(static_cast<std::size_t>(stamp->size) + files::ReadingRoom);
+    }
 
     char buffer[1 << 16];
     while (const ssize_t count = ::read(open.descriptor, buffer, sizeof buffer)) {

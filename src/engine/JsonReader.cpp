@@ -1,14 +1,13 @@
 #include <fmt/core.h>
 
-// The parser skips white space and copies texts sixteen bytes at a time. No other file includes it. Those loads may
-// read past the text's end within its last aligned block, which never leaves its page but which the address
-// sanitizer reports, so its builds read a byte at a time.
-#if defined(__SSE2__) && !defined(__SANITIZE_ADDRESS__)
+// The parser skips white space and copies texts sixteen bytes at a time. No other file includes it.
+#if defined(__SSE2__)
 #define RAPIDJSON_SSE2
 #endif
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Text.h"
 
@@ -25,6 +24,8 @@ void JsonReader::Parse(std::string json, const std::function<void(const JsonRead
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (json.starts_with(ByteOrderMark)) json.erase(0, ByteOrderMark.size());
     if (!IsValidUtf8(json) || json.find('\0') != std::string::npos) throw JsonError("The file is not UTF-8 text");
+    // The parser's last aligned block of sixteen bytes may reach past the text's end: it must still be ours.
+    if (json.capacity() < json.size() + files::ReadingRoom) json.reserve(json.size() + files::ReadingRoom);
 
     // Iterative, so that no depth of nesting can overflow the stack.
     rapidjson::Document document;

@@ -179,7 +179,7 @@ void PCUIController::OnUpdate() {
     if (resized || (isMagnifying && !wasMagnifying)) DoUpdate();
     wasMagnifying = isMagnifying;
 
-    DimBannedSwitches(*uiMgr);
+    bannedSwitches.DimBannedSwitches(*uiMgr);
 }
 
 }  // namespace story

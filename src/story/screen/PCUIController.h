@@ -5,6 +5,7 @@
 #include "common/ResolutionClass.h"
 #include "common/ScreenRules.h"
 #include "engine/Component.h"
+#include "story/screen/ScreenBindings.h"
 #include "story/screen/UISaveData.h"
 #include "story/screen/desktop/RadioPin.h"
 #include "ui/Template.h"
@@ -72,6 +73,7 @@ private:
     common::EResolutionClass resolutionClass = common::EResolutionClass::_1080P;
     common::ScreenSizeWatcher screenSize;
     bool wasMagnifying = false;
+    BannedSwitchDimmer bannedSwitches;
 };
 
 }  // namespace story

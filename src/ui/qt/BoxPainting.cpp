@@ -45,14 +45,15 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     delete old;
     paintedPicture = {};
-    QSGNode* root = nullptr;
-    for (QSGNode* node : {MakeBackdropNode(backdrop), layer ? MakePictureNode(*layer) : nullptr}) {
-        if (!node) continue;
-        if (!root) root = new QSGNode;
-        root->appendChildNode(node);
-    }
+    QSGNode* const backdropNode = MakeBackdropNode(backdrop);
+    QSGNode* const pictureNode = layer ? MakePictureNode(*layer) : nullptr;
     paintedPicture.backdrop = backdrop;
     paintedPicture.ratio = ratio;
+    // One layer needs no node to hold it, and every node is visited in each frame that anything is drawn.
+    if (!backdropNode || !pictureNode) return backdropNode ? backdropNode : pictureNode;
+    auto* root = new QSGNode;
+    root->appendChildNode(backdropNode);
+    root->appendChildNode(pictureNode);
     return root;
 }
 

@@ -1,5 +1,6 @@
 // Starting and waiting, measured on the real programs.
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -51,6 +52,13 @@ double PercentOfACore(const Process& process) {
     const double before = CpuSeconds(process);
     const double elapsed = SecondsFor([] { std::this_thread::sleep_for(10s); });
     return 100 * (CpuSeconds(process) - before) / elapsed;
+}
+
+/// Several samples in a row, so that their median is not decided by one busy moment of the machine.
+std::vector<double> PercentsOfACore(const Process& process, int samples) {
+    std::vector<double> taken;
+    for (int sample = 0; sample < samples; ++sample) taken.push_back(PercentOfACore(process));
+    return taken;
 }
 
 /// A game that was quit with that many messages in its chat.
@@ -138,7 +146,11 @@ const bool waiting = Register("Waiting", [](Figures& figures) {
     const Process game{{BuiltProgram("ozira"), "--data-dir", data.Path()}, display.Variables()};
     // By then the intro is over, and the shipped story waits for its first reply with the heart beating fast.
     std::this_thread::sleep_for(20s);
-    figures.AtMost("processor, with cardiogram and music", PercentOfACore(game), "% of a core", 3);
+    constexpr int Samples = 3;
+    const std::vector<double> samples = PercentsOfACore(game, Samples);
+    figures.AtMost(
+        fmt::format("processor, with cardiogram and music, median of 10 s samples {:.1f}", fmt::join(samples, " ")),
+        Median(samples), "% of a core", 2);
     figures.AtMost("memory", ResidentMegabytes(game), "MB", 130);
 });
 

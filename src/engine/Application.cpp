@@ -31,17 +31,22 @@ Application::~Application() {
 
 // Objects that outlive the scene come last, so that the log file is written after the scene has had its say.
 // A hook may add objects and components, hence the indexes.
-template <class Call>
-void Application::ForEachComponent(Call call) {
+template <class Call, class Wanted>
+void Application::ForEachComponent(Call call, Wanted wanted) {
     for (const bool kept : {false, true}) {
         for (std::size_t i = 0; i < objects.size(); ++i) {
             SceneObject& object = *objects[i];
             for (std::size_t j = 0; object.kept == kept && j < object.components.size(); ++j) {
                 Component& component = *object.components[j];
-                if (!component.IsGone()) LogFailureOf([&] { call(component); });
+                if (wanted(component) && !component.IsGone()) LogFailureOf([&] { call(component); });
             }
         }
     }
+}
+
+template <class Call>
+void Application::ForEachComponent(Call call) {
+    ForEachComponent(call, [](const Component&) { return true; });
 }
 
 void Application::DefineScene(std::string name, SceneDefinition definition) {
@@ -72,12 +77,15 @@ void Application::Step() {
     Service<Input>().BeginFrame();
     RunHandedOverCalls();
 
-    ForEachComponent([](Component& component) {
-        if (component.enabled && !std::exchange(component.started, true)) component.OnStart();
-    });
-    ForEachComponent([](Component& component) {
-        if (component.enabled && component.started) component.OnUpdate();
-    });
+    // Most frames start nothing.
+    ForEachComponent(
+        [](Component& component) {
+            component.started = true;
+            component.OnStart();
+        },
+        [](const Component& component) { return component.enabled && !component.started; });
+    ForEachComponent([](Component& component) { component.OnUpdate(); },
+                     [](const Component& component) { return component.enabled && component.started; });
     scheduler.RunDueWork();
     FreeWhatIsGone();
 

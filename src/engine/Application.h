@@ -66,6 +66,9 @@ private:
     void FreeWhatIsGone();
     template <class Call>
     void ForEachComponent(Call call);
+    /// Only those that `wanted`, which is asked first, since it is cheaper than asking whether a component is gone.
+    template <class Call, class Wanted>
+    void ForEachComponent(Call call, Wanted wanted);
 
     Services services;
     std::map<std::string, SceneDefinition, std::less<>> scenes;

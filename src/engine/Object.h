@@ -15,7 +15,7 @@ public:
     explicit Object(const Object* whole) : Scope(whole), existence(whole ? &whole->existence : nullptr) {}
     virtual ~Object() = default;
 
-    bool IsGone() const { return Existence().Ended(); }
+    bool IsGone() const { return existence.HasEnded(); }
     /// Lasts until the object is gone; `Cancel()` does not end it.
     Lifetime Existence() const { return existence.Token(); }
 

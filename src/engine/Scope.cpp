@@ -46,6 +46,11 @@ Lifetime Scope::Token() const {
     return current;
 }
 
+bool Scope::HasEnded() const {
+    if (closed || !current.Ended()) return current.Ended();
+    return parent && parent->HasEnded();
+}
+
 void Scope::Close() {
     Cancel();
     closed = true;

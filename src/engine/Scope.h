@@ -30,6 +30,8 @@ public:
 
     /// Lasts until the next `Cancel()`.
     Lifetime Token() const;
+    /// Whether a token taken now would have ended already. Asked every frame, so it copies no token.
+    bool HasEnded() const;
 
 private:
     friend class Object;

@@ -147,10 +147,17 @@ TEST(DesktopScreen, TheMenuRestartsOnlyWhenConfirmedAndQuits) {
 }
 
 TEST(DesktopScreen, OnlyABannedSwitchIsDimmed) {
-    Game game{support::Story("blocks: {1-1: [ActivateEOG, {WaitTime: {waitHours: 1}}]}")};
+    Game game{
+        support::Story("blocks: {1-1: [ActivateEOG, {WaitTime: {waitSeconds: 5}}, BanEOGControl, ActivateEH, "
+                       "{WaitTime: {waitHours: 1}}]}")};
     game.Run(1s);
     EXPECT_EQ(game.Find("EOGBtn").Opacity(), 1);
     EXPECT_LT(game.Find("EHBtn").Opacity(), 0.5f);
+
+    // The dimming follows a ban that changes later.
+    game.Run(5s);
+    EXPECT_LT(game.Find("EOGBtn").Opacity(), 0.5f);
+    EXPECT_EQ(game.Find("EHBtn").Opacity(), 1);
 }
 
 TEST(DesktopScreen, ThePinFollowsADragUntilItEndsOrLeavesTheCard) {

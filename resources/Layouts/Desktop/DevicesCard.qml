@@ -36,7 +36,10 @@ Card {
         Repeater {
             model: dial.ticks
 
-            Rectangle {
+            // A tinted picture rather than a coloured rectangle, although they look the same: the renderer works out
+            // what each opaque rectangle covers in every frame that it draws, which for these ticks cost more than
+            // drawing the cardiogram.
+            Box {
                 required property int index
                 readonly property bool major: index % 5 === 0
 
@@ -44,7 +47,9 @@ Card {
                 y: (dial.height - height) / 2
                 width: Math.max(1, Math.round((major ? 2 : 1) * card.unit))
                 height: 2 * Math.round((major ? 14 : 6) * card.unit)
-                color: Theme.dimText
+                picture: "Images/Shapes/Solid"
+                tint: Theme.dimText
+                pickable: false
             }
         }
 

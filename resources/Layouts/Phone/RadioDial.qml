@@ -15,7 +15,10 @@ Box {
     Repeater {
         model: dial.steps + 1
 
-        Rectangle {
+        // A tinted picture rather than a coloured rectangle, although they look the same: the renderer works out what
+        // each opaque rectangle covers in every frame that it draws, which for these ticks cost more than drawing the
+        // cardiogram.
+        Box {
             required property int index
             readonly property bool major: index % 5 === 0
 
@@ -23,7 +26,9 @@ Box {
             x: Math.round(pin.x + pin.knob.width / 2 + pin.travel * index / dial.steps - width / 2)
             width: major ? 2 : 1
             height: Math.round((major ? 46 : 20) * dial.k)
-            color: major ? Theme.dimText : Theme.frame
+            picture: "Images/Shapes/Solid"
+            tint: major ? Theme.dimText : Theme.frame
+            pickable: false
         }
     }
 

@@ -191,11 +191,16 @@ void FlowchartMgr::UpdateDynamicVariables(Flowchart& flowchart) {
 }
 
 void FlowchartMgr::OnUpdate() {
-    if (GameMgr::IsLoadOver()) CheckO2RunOut(engine::Now());
+    // Every frame: the clock, which costs a time-zone lookup, is read only once the oxygen has run out.
+    if (GameMgr::IsLoadOver() && OxygenHasRunOut()) CheckO2RunOut(engine::Now());
+}
+
+bool FlowchartMgr::OxygenHasRunOut() const {
+    return !gameHasOver && PlayerResMgr::instance->O2Percent() < O2RunOutPercent;
 }
 
 void FlowchartMgr::CheckO2RunOut(DateTime lastedUntil) {
-    if (gameHasOver || PlayerResMgr::instance->O2Percent() >= O2RunOutPercent) return;
+    if (!OxygenHasRunOut()) return;
     engine::Log("氧气耗尽，触发氧气耗尽结局。");  // the oxygen has run out
     gameHasOver = true;
     TimeMgr::instance->AdvanceStoryTimeTo(lastedUntil);

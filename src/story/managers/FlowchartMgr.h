@@ -99,6 +99,7 @@ public:
     Task<> Load(PlayerData& playerData) override;
 
 private:
+    bool OxygenHasRunOut() const;
     void OnUpdate() override;
 
     Task<> ExecuteAndForget(common::FlowchartPosInfo destination, int delayFrame);

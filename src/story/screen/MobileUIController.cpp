@@ -95,7 +95,7 @@ void MobileUIController::HighlightTabInput() {
 void MobileUIController::OnUpdate() {
     if (!uiMgr || !GameMgr::IsLoadOver()) return;
     uiMgr->Magnifier().FitToScreen();
-    DimBannedSwitches(*uiMgr);
+    bannedSwitches.DimBannedSwitches(*uiMgr);
 }
 
 void MobileUIController::BindTab() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/SingletonMono.h"
+#include "story/screen/ScreenBindings.h"
 #include "story/screen/phone/TabColors.h"
 #include "ui/Element.h"
 #include "ui/Template.h"
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<TutorialHighlights> highlights;
     std::unique_ptr<LowerArea> lowerArea;
     std::unique_ptr<InputTab> tab;
+    BannedSwitchDimmer bannedSwitches;
 };
 
 }  // namespace story

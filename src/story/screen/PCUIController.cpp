@@ -192,7 +192,7 @@ void PCUIController::OnUpdate() {
     if (resized || (isMagnifying && !wasMagnifying)) DoUpdate();
     wasMagnifying = isMagnifying;
 
-    DimBannedSwitches(*uiMgr);
+    bannedSwitches.DimBannedSwitches(*uiMgr);
 }
 
 }  // namespace story

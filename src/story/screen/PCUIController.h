@@ -6,6 +6,7 @@
 #include "common/ScreenRules.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "story/screen/ScreenBindings.h"
 #include "story/screen/UISaveData.h"
 #include "story/screen/desktop/RadioPin.h"
 #include "ui/Template.h"
@@ -78,6 +79,7 @@ private:
     common::ScreenSizeWatcher screenSize;
     bool wasMagnifying = false;
     bool sizedAtStart = false;
+    BannedSwitchDimmer bannedSwitches;
 };
 
 }  // namespace story

@@ -32,7 +32,9 @@ void ReplaceAnimator(MainUI& screen, MainUI::Animator& role, std::string_view na
     role->Initialize(ThemedConfigName(name, theme), std::move(element), std::string{name});
 }
 
-void ShowWhetherAllowed(const ui::Element& button, bool allowed) {
+void ShowWhetherAllowed(const ui::Element& button, bool allowed, std::optional<bool>& shownAllowed) {
+    if (shownAllowed == allowed) return;
+    shownAllowed = allowed;
     constexpr float BannedOpacity = 0.45f;
     const float opacity = allowed ? 1 : BannedOpacity;
     if (button.Opacity() != opacity) button.SetOpacity(opacity);
@@ -96,11 +98,11 @@ void AddDeviceSwitches(MainUI& screen, const ui::Element& root, UITheme theme) {
     screen.RadioAni = add("RADIO", false);
 }
 
-void DimBannedSwitches(const MainUI& screen) {
+void BannedSwitchDimmer::DimBannedSwitches(const MainUI& screen) {
     const PlayerInteractMgr& devices = *PlayerInteractMgr::instance;
-    ShowWhetherAllowed(screen.EOGButton, devices.EOGCanInteract());
-    ShowWhetherAllowed(screen.EHButton, devices.EHCanInteract());
-    ShowWhetherAllowed(screen.RadioButton, devices.RadioCanInteract());
+    ShowWhetherAllowed(screen.EOGButton, devices.EOGCanInteract(), shownAllowed[0]);
+    ShowWhetherAllowed(screen.EHButton, devices.EHCanInteract(), shownAllowed[1]);
+    ShowWhetherAllowed(screen.RadioButton, devices.RadioCanInteract(), shownAllowed[2]);
 }
 
 void CloseOnBackdropPress(engine::Scope& scope, const ui::Element& panel) {

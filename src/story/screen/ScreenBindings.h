@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "story/screen/MainUI.h"
 
 // What the desktop's and the phone's controllers do alike. Their layouts give these elements the same names.
@@ -22,7 +25,15 @@ void AddWarningAnimator(MainUI& screen, const ui::Element& root, UITheme theme);
 /// Adds the four switches, with only the heart-rate monitor on.
 void AddDeviceSwitches(MainUI& screen, const ui::Element& root, UITheme theme);
 /// Dims the switches that the story has banned. They still take a click, which their devices then ignore.
-void DimBannedSwitches(const MainUI& screen);
+/// Asked every frame, it touches a switch only when its ban has changed.
+class BannedSwitchDimmer {
+public:
+    void DimBannedSwitches(const MainUI& screen);
+
+private:
+    /// Whether each of the EOG, EH and radio switches was last shown as allowed.
+    std::array<std::optional<bool>, 3> shownAllowed;
+};
 
 /// A left press (or a touch) on the panel itself, and not on what is in it, hides it.
 void CloseOnBackdropPress(engine::Scope& scope, const ui::Element& panel);

@@ -14,6 +14,8 @@
 #include "ui/Element.h"
 #include "ui/qt/Painting.h"
 
+class QSGImageNode;
+
 namespace ui {
 
 /// The item behind every element: it carries the inline styles, draws background, border and picture, and holds the
@@ -160,9 +162,28 @@ protected:
 private:
     void FollowParent();
     void Repaint();
+    /// The picture as it is to be drawn: in device pixels, and faded by the tint's alpha.
+    struct PictureLayer {
+        QImage image;
+        QPoint position;
+        int alpha = 255;
+        qreal opacity = 1;
+    };
+    /// What the nodes made last show, so that a new picture in the same place only changes their texture.
+    struct PaintedPicture {
+        QSGImageNode* node = nullptr;
+        Backdrop backdrop;
+        qreal ratio = 0;
+        QRect area;
+        qreal opacity = 1;
+        qint64 image = 0;
+    };
+
     QSGNode* MakeBackdropNode(const Backdrop& backdrop);
-    QSGNode* MakePictureNode(const Backdrop& backdrop);
-    QSGNode* MakeImageNode(const QImage& image, QPoint devicePosition);
+    std::optional<PictureLayer> PlanPicture(const Backdrop& backdrop) const;
+    QSGNode* MakePictureNode(const PictureLayer& layer);
+    bool RepaintPictureOnly(const Backdrop& backdrop, qreal ratio, const PictureLayer& layer);
+    QSGImageNode* MakeImageNode(const QImage& image, QPoint devicePosition);
 
     std::shared_ptr<Box> self{this, [](Box*) {}};
     std::unique_ptr<Events> events;
@@ -187,6 +208,7 @@ private:
     QColor textColor = Qt::white;
     QQuickTransform* concealment = nullptr;
     std::pair<Backdrop, QImage> paintedBackdrop;
+    PaintedPicture paintedPicture;
 
     bool displayed = true;
     bool pickable = true;

@@ -23,11 +23,12 @@ qreal BorderPixels(qreal width) {
 }  // namespace
 
 QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
     const qreal ratio = window()->effectiveDevicePixelRatio();
     Backdrop backdrop{(size() * ratio).toSize(), color, borderColor, {}, radii};
     if (!isVisible() || backdrop.size.isEmpty()) {
+        delete old;
         paintedBackdrop = {};
+        paintedPicture = {};
         return nullptr;
     }
 
@@ -38,12 +39,21 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                            BorderPixels(bottom * ratio)};
     }
 
-    QSGNode* root = nullptr;
-    for (QSGNode* layer : {MakeBackdropNode(backdrop), MakePictureNode(backdrop)}) {
-        if (!layer) continue;
-        if (!root) root = new QSGNode;
-        root->appendChildNode(layer);
-    }
+    const std::optional<PictureLayer> layer = PlanPicture(backdrop);
+    // A flip-book changes only its picture: the nodes stay, and the renderer repaints just the picture's place.
+    if (old && layer && RepaintPictureOnly(backdrop, ratio, *layer)) return old;
+
+    delete old;
+    paintedPicture = {};
+    QSGNode* const backdropNode = MakeBackdropNode(backdrop);
+    QSGNode* const pictureNode = layer ? MakePictureNode(*layer) : nullptr;
+    paintedPicture.backdrop = backdrop;
+    paintedPicture.ratio = ratio;
+    // One layer needs no node to hold it, and every node is visited in each frame that anything is drawn.
+    if (!backdropNode || !pictureNode) return backdropNode ? backdropNode : pictureNode;
+    auto* root = new QSGNode;
+    root->appendChildNode(backdropNode);
+    root->appendChildNode(pictureNode);
     return root;
 }
 
@@ -61,27 +71,54 @@ QSGNode* Box::MakeBackdropNode(const Backdrop& backdrop) {
     return MakeImageNode(paintedBackdrop.second, {});
 }
 
-QSGNode* Box::MakePictureNode(const Backdrop& backdrop) {
-    if (!picture || tint.alpha() == 0) return nullptr;
+std::optional<Box::PictureLayer> Box::PlanPicture(const Backdrop& backdrop) const {
+    if (!picture || tint.alpha() == 0) return std::nullopt;
 
     const Rect area = picture->Area();
     QRectF source{area.x, area.y, area.width, area.height};
     QRectF target = QRectF{{}, backdrop.size}.marginsRemoved(backdrop.border);
     if (pictureFit == Contain) target = CenteredIn(target, source.size().scaled(target.size(), Qt::KeepAspectRatio));
     if (pictureFit == Cover) source = CenteredIn(source, target.size().scaled(source.size(), Qt::KeepAspectRatio));
-    if (source.isEmpty() || target.size().toSize().isEmpty()) return nullptr;
+    if (source.isEmpty() || target.size().toSize().isEmpty()) return std::nullopt;
 
     const Rendition rendition{source, target.size().toSize(), InnerRadii(backdrop.radii, backdrop.border), tint.rgb()};
-    QSGNode* node = MakeImageNode(picture->GetTexture()->Content().Render(rendition), target.topLeft().toPoint());
-    if (!node || tint.alpha() == 255) return node;
+    QImage image = picture->GetTexture()->Content().Render(rendition);
+    if (image.isNull()) return std::nullopt;
+    return PictureLayer{std::move(image), target.topLeft().toPoint(), tint.alpha(), tint.alphaF()};
+}
+
+QSGNode* Box::MakePictureNode(const PictureLayer& layer) {
+    QSGImageNode* node = MakeImageNode(layer.image, layer.position);
+    paintedPicture.node = node;
+    paintedPicture.area = {layer.position, layer.image.size()};
+    paintedPicture.opacity = layer.opacity;
+    paintedPicture.image = layer.image.cacheKey();
+    if (layer.alpha == 255) return node;
 
     auto* faded = new QSGOpacityNode;
-    faded->setOpacity(tint.alphaF());
+    faded->setOpacity(layer.opacity);
     faded->appendChildNode(node);
     return faded;
 }
 
-QSGNode* Box::MakeImageNode(const QImage& image, QPoint devicePosition) {
+bool Box::RepaintPictureOnly(const Backdrop& backdrop, qreal ratio, const PictureLayer& layer) {
+    PaintedPicture& shown = paintedPicture;
+    const bool samePlace = shown.node && shown.backdrop == backdrop && shown.ratio == ratio &&
+                           shown.area == QRect{layer.position, layer.image.size()} && shown.opacity == layer.opacity;
+    if (!samePlace) return false;
+    if (shown.image == layer.image.cacheKey()) return true;
+
+    // The node is told to let go of the texture first, so that whatever it does with an owned one, it is freed once.
+    QSGTexture* const before = shown.node->texture();
+    shown.node->setOwnsTexture(false);
+    shown.node->setTexture(window()->createTextureFromImage(layer.image));
+    shown.node->setOwnsTexture(true);
+    delete before;
+    shown.image = layer.image.cacheKey();
+    return true;
+}
+
+QSGImageNode* Box::MakeImageNode(const QImage& image, QPoint devicePosition) {
     if (image.isNull()) return nullptr;
     const qreal ratio = window()->effectiveDevicePixelRatio();
     QSGImageNode* node = window()->createImageNode();

@@ -1,7 +1,10 @@
 #include "engine/Text.h"
 
-#include <cstdint>
-#include <cstring>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -34,14 +37,24 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
-constexpr std::size_t AsciiRun = sizeof(std::uint64_t);
+#if defined(__SSE2__)
+constexpr std::size_t Block = 16;
 
-/// Whether the `AsciiRun` bytes from `bytes` on are all ASCII.
-bool IsAsciiRun(const char* bytes) {
-    std::uint64_t run = 0;
-    std::memcpy(&run, bytes, AsciiRun);
-    return (run & 0x8080808080808080) == 0;
+/// Which of the `Block` bytes from `bytes` on are not ASCII, a bit each, the first byte's lowest.
+unsigned NonAsciiBytes(const char* bytes) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes))));
 }
+#else
+constexpr std::size_t Block = 8;
+
+unsigned NonAsciiBytes(const char* bytes) {
+    unsigned bits = 0;
+    for (std::size_t index = 0; index < Block; ++index) {
+        bits |= static_cast<unsigned>(static_cast<unsigned char>(bytes[index]) >> 7) << index;
+    }
+    return bits;
+}
+#endif
 
 /// Whether a character of the Basic Multilingual Plane that is neither near the overlong nor the surrogates, as
 /// Chinese is, starts at `at`: the common case of `SequenceLength`, in fewer steps.
@@ -91,11 +104,23 @@ void AppendUtf8(std::string& text, char32_t code) {
 std::size_t ValidUtf8Prefix(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        // Runs of ASCII, which make up most of a record or a story file, go eight bytes at a time.
-        if (text.size() - at >= AsciiRun && IsAsciiRun(text.data() + at)) {
-            at += AsciiRun;
-        } else if (IsPlainThreeByteCharacter(text, at)) {
-            at += 3;
+        // Runs of ASCII, which make up most of a record or a story file, go a block at a time, and the ASCII before
+        // another character in one step.
+        if (text.size() - at >= Block) {
+            const unsigned others = NonAsciiBytes(text.data() + at);
+            if (others == 0) {
+                at += Block;
+                continue;
+            }
+            at += static_cast<std::size_t>(std::countr_zero(others));
+        } else if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        if (IsPlainThreeByteCharacter(text, at)) {
+            // Chinese comes in runs.
+            do at += 3;
+            while (IsPlainThreeByteCharacter(text, at));
         } else if (const std::size_t length = SequenceLength(text.substr(at))) {
             at += length;
         } else {

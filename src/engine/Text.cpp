@@ -56,13 +56,18 @@ unsigned NonAsciiBytes(const char* bytes) {
 }
 #endif
 
-/// Whether a character of the Basic Multilingual Plane that is neither near the overlong nor the surrogates, as
-/// Chinese is, starts at `at`: the common case of `SequenceLength`, in fewer steps.
-bool IsPlainThreeByteCharacter(std::string_view text, std::size_t at) {
-    if (text.size() - at < 3) return false;
-    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[at + index]); };
-    const unsigned lead = byte(0);
-    return lead > 0xE0 && lead < 0xF0 && lead != 0xED && (byte(1) & 0xC0) == 0x80 && (byte(2) & 0xC0) == 0x80;
+/// Where the run of characters from `at` on ends that are of the Basic Multilingual Plane and neither near the
+/// overlong nor the surrogates, as Chinese is: the common case of `SequenceLength`, in fewer steps.
+std::size_t EndOfPlainThreeByteRun(std::string_view text, std::size_t at) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    while (size - at >= 3) {
+        const unsigned lead = bytes[at];
+        const bool plain = lead > 0xE0 && lead < 0xF0 && lead != 0xED;
+        if (!plain || (bytes[at + 1] & 0xC0) != 0x80 || (bytes[at + 2] & 0xC0) != 0x80) break;
+        at += 3;
+    }
+    return at;
 }
 
 /// The length of the well-formed character at the front of `text`, or 0. As `TakeCharacter`, but quicker.
@@ -117,10 +122,8 @@ std::size_t ValidUtf8Prefix(std::string_view text) {
             ++at;
             continue;
         }
-        if (IsPlainThreeByteCharacter(text, at)) {
-            // Chinese comes in runs.
-            do at += 3;
-            while (IsPlainThreeByteCharacter(text, at));
+        if (const std::size_t end = EndOfPlainThreeByteRun(text, at); end != at) {
+            at = end;
         } else if (const std::size_t length = SequenceLength(text.substr(at))) {
             at += length;
         } else {

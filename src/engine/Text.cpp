@@ -44,6 +44,12 @@ constexpr std::size_t Block = 16;
 unsigned NonAsciiBytes(const char* bytes) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes))));
 }
+
+/// Whether the four blocks from `bytes` on are all ASCII.
+bool IsAsciiSpan(const char* bytes) {
+    const auto block = [&](int index) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes) + index); };
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(block(0), block(1)), _mm_or_si128(block(2), block(3)))) == 0;
+}
 #else
 constexpr std::size_t Block = 8;
 
@@ -53,6 +59,11 @@ unsigned NonAsciiBytes(const char* bytes) {
         bits |= static_cast<unsigned>(static_cast<unsigned char>(bytes[index]) >> 7) << index;
     }
     return bits;
+}
+
+bool IsAsciiSpan(const char* bytes) {
+    return NonAsciiBytes(bytes) == 0 && NonAsciiBytes(bytes + Block) == 0 && NonAsciiBytes(bytes + 2 * Block) == 0 &&
+           NonAsciiBytes(bytes + 3 * Block) == 0;
 }
 #endif
 
@@ -111,6 +122,7 @@ std::size_t ValidUtf8Prefix(std::string_view text) {
     while (at < text.size()) {
         // Runs of ASCII, which make up most of a record or a story file, go a block at a time, and the ASCII before
         // another character in one step.
+        while (text.size() - at >= 4 * Block && IsAsciiSpan(text.data() + at)) at += 4 * Block;
         if (text.size() - at >= Block) {
             const unsigned others = NonAsciiBytes(text.data() + at);
             if (others == 0) {

@@ -109,18 +109,25 @@ void DlcMessageMgr::ShowRecord(const std::string& windowKey) {
 
     auto& screen = *MainDlcUI::instance;
     const ui::MessageList chat = screen.PcDlcUI().GetCharacterMessageWindow(windowKey);
+    std::vector<ui::MessageRow> rows;
+    rows.reserve(messages.size());
     // The record keeps its texts as they were posted; only a picture needs a copy, to hold what it shows.
     for (const DlcMessageData& message : messages) {
         if (!IsPicture(message)) {
-            AddBubble(chat, message, DlcTimeMgr::SubDateTimeVariable(message.text));
+            rows.push_back(BubbleRow(message, DlcTimeMgr::SubDateTimeVariable(message.text)));
         } else if (DlcMessageData picture = message; LoadPicture(picture)) {
-            AddBubble(chat, picture, {});
+            rows.push_back(BubbleRow(picture, {}));
         }
     }
+    chat.Append(std::move(rows));
     screen.UpdateLastMessageLabel(windowKey, Preview(windowKey, messages.back()));
 }
 
 void DlcMessageMgr::AddBubble(const ui::MessageList& chat, const DlcMessageData& message, std::string text) {
+    chat.Append(BubbleRow(message, std::move(text)));
+}
+
+ui::MessageRow DlcMessageMgr::BubbleRow(const DlcMessageData& message, std::string text) {
     const auto& screen = *MainDlcUI::instance;
     const bool isSystem = message.messageSource == EDlcMessageSource::System;
 
@@ -145,7 +152,7 @@ void DlcMessageMgr::AddBubble(const ui::MessageList& chat, const DlcMessageData&
             DressBubble(dressed, number, bubble, scope);
         };
     }
-    chat.Append(std::move(row));
+    return row;
 }
 
 const ui::Template& DlcMessageMgr::BubbleTemplate(EDlcMessageSource source) const {

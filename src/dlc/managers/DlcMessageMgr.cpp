@@ -109,8 +109,9 @@ void DlcMessageMgr::ShowRecord(const std::string& windowKey) {
 
     auto& screen = *MainDlcUI::instance;
     const ui::MessageList chat = screen.PcDlcUI().GetCharacterMessageWindow(windowKey);
+    // The list is looked up once for a few hundred rows, which are no burden to memory.
+    constexpr std::size_t RowsAtOnce = 256;
     std::vector<ui::MessageRow> rows;
-    rows.reserve(messages.size());
     // The record keeps its texts as they were posted; only a picture needs a copy, to hold what it shows.
     for (const DlcMessageData& message : messages) {
         if (!IsPicture(message)) {
@@ -118,6 +119,7 @@ void DlcMessageMgr::ShowRecord(const std::string& windowKey) {
         } else if (DlcMessageData picture = message; LoadPicture(picture)) {
             rows.push_back(BubbleRow(picture, {}));
         }
+        if (rows.size() == RowsAtOnce) chat.Append(std::exchange(rows, {}));
     }
     chat.Append(std::move(rows));
     screen.UpdateLastMessageLabel(windowKey, Preview(windowKey, messages.back()));

@@ -4,6 +4,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#else
+#include <cstdint>
+#include <cstring>
 #endif
 
 namespace engine {
@@ -51,9 +54,16 @@ bool IsAsciiSpan(const char* bytes) {
     return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(block(0), block(1)), _mm_or_si128(block(2), block(3)))) == 0;
 }
 #else
-constexpr std::size_t Block = 8;
+constexpr std::size_t Block = sizeof(std::uint64_t);
+
+std::uint64_t HighBitsOf(const char* bytes) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, bytes, Block);
+    return block & 0x8080808080808080;
+}
 
 unsigned NonAsciiBytes(const char* bytes) {
+    if (HighBitsOf(bytes) == 0) return 0;
     unsigned bits = 0;
     for (std::size_t index = 0; index < Block; ++index) {
         bits |= static_cast<unsigned>(static_cast<unsigned char>(bytes[index]) >> 7) << index;
@@ -62,8 +72,8 @@ unsigned NonAsciiBytes(const char* bytes) {
 }
 
 bool IsAsciiSpan(const char* bytes) {
-    return NonAsciiBytes(bytes) == 0 && NonAsciiBytes(bytes + Block) == 0 && NonAsciiBytes(bytes + 2 * Block) == 0 &&
-           NonAsciiBytes(bytes + 3 * Block) == 0;
+    return (HighBitsOf(bytes) | HighBitsOf(bytes + Block) | HighBitsOf(bytes + 2 * Block) |
+            HighBitsOf(bytes + 3 * Block)) == 0;
 }
 #endif
 

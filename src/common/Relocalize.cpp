@@ -30,6 +30,17 @@ std::string WithoutSpeaker(std::string line) {
     return StrHelper::SplitTextWithCharacter(line, {}).Text;
 }
 
+/// Bubble `index` of a text, one a line as `StrHelper::SplitToMessages` makes them; nothing past its last line.
+std::optional<std::string_view> BubbleOf(std::string_view text, int index) {
+    if (index < 0) return std::nullopt;
+    for (; index > 0; --index) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        text.remove_prefix(end + 1);
+    }
+    return text.substr(0, text.find('\n'));
+}
+
 bool HoldsOtherPlaceholder(std::string_view line) {
     for (auto start = line.find("{$"); start != std::string_view::npos; start = line.find("{$", start + 1)) {
         const std::string_view rest = line.substr(start);
@@ -54,14 +65,15 @@ std::optional<std::string> Relocalizer::TextFor(const std::string& stringId, int
 
     // A reply is one bubble however many lines it has, and a colon in it names no speaker.
     const bool isReply = stringId.starts_with(OptionIdPrefix);
-    auto bubbles = isReply ? std::vector{*text} : StrHelper::SplitToMessages(*text);
-    if (textIndex < 0 || textIndex >= std::ssize(bubbles)) {
+    const auto bubble =
+        isReply ? (textIndex == 0 ? std::optional<std::string_view>{*text} : std::nullopt) : BubbleOf(*text, textIndex);
+    if (!bubble) {
         // The text has fewer lines than it had.
         engine::Log("未找到对应的本地化文本：{}，文本配置已修改，其textIndex超过本地化文本数量。", stringId);
         return std::nullopt;
     }
 
-    std::string line = PostedPart(std::move(bubbles[static_cast<std::size_t>(textIndex)]));
+    std::string line = PostedPart(std::string{*bubble});
     if (speakers == Speakers::Prefixed && !isReply) line = WithoutSpeaker(std::move(line));
     if (HoldsOtherPlaceholder(line)) return std::nullopt;
     if (!engine::Contains(line, NamePlaceholder)) return line;

@@ -32,7 +32,8 @@ void Relocalize(MessageRecord<Message>& record, const flowchart::Localization& l
     const Relocalizer relocalizer{localization, name, speakers};
     int index = 0;
     for (const Message& message : record.Messages()) {
-        if (auto text = relocalizer.TextFor(message.stringId, message.textIndex)) {
+        // Most are in the language that they were saved in.
+        if (auto text = relocalizer.TextFor(message.stringId, message.textIndex); text && *text != message.text) {
             record.ReplaceText(index, std::move(*text));
         }
         ++index;

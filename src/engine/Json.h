@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Enum.h"
@@ -121,9 +122,13 @@ public:
         values.clear();
         values.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            T value{};
-            Item(i).Read(value);
-            values.push_back(std::move(value));
+            if constexpr (std::is_same_v<T, bool>) {  // whose items are no objects to read into
+                bool value = false;
+                Item(i).Read(value);
+                values.push_back(value);
+            } else {
+                Item(i).Read(values.emplace_back());
+            }
         }
     }
 

@@ -1,7 +1,13 @@
 #include "engine/Text.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#else
 #include <cstdint>
 #include <cstring>
+#endif
 
 namespace engine {
 namespace {
@@ -34,22 +40,55 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
-constexpr std::size_t AsciiRun = sizeof(std::uint64_t);
+#if defined(__SSE2__)
+constexpr std::size_t Block = 16;
 
-/// Whether the `AsciiRun` bytes from `bytes` on are all ASCII.
-bool IsAsciiRun(const char* bytes) {
-    std::uint64_t run = 0;
-    std::memcpy(&run, bytes, AsciiRun);
-    return (run & 0x8080808080808080) == 0;
+/// Which of the `Block` bytes from `bytes` on are not ASCII, a bit each, the first byte's lowest.
+unsigned NonAsciiBytes(const char* bytes) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes))));
 }
 
-/// Whether a character of the Basic Multilingual Plane that is neither near the overlong nor the surrogates, as
-/// Chinese is, starts at `at`: the common case of `SequenceLength`, in fewer steps.
-bool IsPlainThreeByteCharacter(std::string_view text, std::size_t at) {
-    if (text.size() - at < 3) return false;
-    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[at + index]); };
-    const unsigned lead = byte(0);
-    return lead > 0xE0 && lead < 0xF0 && lead != 0xED && (byte(1) & 0xC0) == 0x80 && (byte(2) & 0xC0) == 0x80;
+/// Whether the four blocks from `bytes` on are all ASCII.
+bool IsAsciiSpan(const char* bytes) {
+    const auto block = [&](int index) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes) + index); };
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(block(0), block(1)), _mm_or_si128(block(2), block(3)))) == 0;
+}
+#else
+constexpr std::size_t Block = sizeof(std::uint64_t);
+
+std::uint64_t HighBitsOf(const char* bytes) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, bytes, Block);
+    return block & 0x8080808080808080;
+}
+
+unsigned NonAsciiBytes(const char* bytes) {
+    if (HighBitsOf(bytes) == 0) return 0;
+    unsigned bits = 0;
+    for (std::size_t index = 0; index < Block; ++index) {
+        bits |= static_cast<unsigned>(static_cast<unsigned char>(bytes[index]) >> 7) << index;
+    }
+    return bits;
+}
+
+bool IsAsciiSpan(const char* bytes) {
+    return (HighBitsOf(bytes) | HighBitsOf(bytes + Block) | HighBitsOf(bytes + 2 * Block) |
+            HighBitsOf(bytes + 3 * Block)) == 0;
+}
+#endif
+
+/// Where the run of characters from `at` on ends that are of the Basic Multilingual Plane and neither near the
+/// overlong nor the surrogates, as Chinese is: the common case of `SequenceLength`, in fewer steps.
+std::size_t EndOfPlainThreeByteRun(std::string_view text, std::size_t at) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    while (size - at >= 3) {
+        const unsigned lead = bytes[at];
+        const bool plain = lead > 0xE0 && lead < 0xF0 && lead != 0xED;
+        if (!plain || (bytes[at + 1] & 0xC0) != 0x80 || (bytes[at + 2] & 0xC0) != 0x80) break;
+        at += 3;
+    }
+    return at;
 }
 
 /// The length of the well-formed character at the front of `text`, or 0. As `TakeCharacter`, but quicker.
@@ -91,11 +130,22 @@ void AppendUtf8(std::string& text, char32_t code) {
 std::size_t ValidUtf8Prefix(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        // Runs of ASCII, which make up most of a record or a story file, go eight bytes at a time.
-        if (text.size() - at >= AsciiRun && IsAsciiRun(text.data() + at)) {
-            at += AsciiRun;
-        } else if (IsPlainThreeByteCharacter(text, at)) {
-            at += 3;
+        // Runs of ASCII, which make up most of a record or a story file, go a block at a time, and the ASCII before
+        // another character in one step.
+        while (text.size() - at >= 4 * Block && IsAsciiSpan(text.data() + at)) at += 4 * Block;
+        if (text.size() - at >= Block) {
+            const unsigned others = NonAsciiBytes(text.data() + at);
+            if (others == 0) {
+                at += Block;
+                continue;
+            }
+            at += static_cast<std::size_t>(std::countr_zero(others));
+        } else if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        if (const std::size_t end = EndOfPlainThreeByteRun(text, at); end != at) {
+            at = end;
         } else if (const std::size_t length = SequenceLength(text.substr(at))) {
             at += length;
         } else {

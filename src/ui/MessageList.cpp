@@ -10,6 +10,10 @@ void MessageList::Append(MessageRow row) const {
     if (RowFeed* feed = RowFeed::Of(Native())) feed->Append(std::move(row));
 }
 
+void MessageList::Append(std::vector<MessageRow> rows) const {
+    if (RowFeed* feed = RowFeed::Of(Native())) feed->Append(std::move(rows));
+}
+
 void MessageList::RemoveNewest(int count) const {
     RowFeed* feed = RowFeed::Of(Native());
     if (feed && count > 0) feed->Truncate(static_cast<size_t>(std::max(Count() - count, 0)));

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/ScrollView.h"
 #include "ui/Template.h"
@@ -43,6 +44,8 @@ public:
     /// Takes constant time, and moves no other row: the view learns of all new rows at once, before it is next laid
     /// out.
     void Append(MessageRow row) const;
+    /// As many appends of one row, in order.
+    void Append(std::vector<MessageRow> rows) const;
     void RemoveNewest(int count) const;
     /// Oldest first.
     const std::deque<MessageRow>& Rows() const;

@@ -94,14 +94,21 @@ TEST(Text, TheQuickCheckAgreesWithTheDecoderOnEveryKindOfSequence) {
     const auto wellFormed = [](std::string_view bytes) { return ToUtf8(ToUtf16(bytes)) == bytes; };
     const std::string tails[] = {"", "A", "\x80", "\xBF", "\xC0"};
     int disagreements = 0;
-    for (const std::string ascii : {"", "123456789"}) {  // after a run of ASCII too, which is read eight at a time
+    // Between runs of ASCII too, which are read a block at a time: short of a block, and long enough for four blocks
+    // and one more in which the sequence stands.
+    struct Around {
+        std::string before;
+        std::string after;
+    };
+    for (const auto& [ascii, after] :
+         {Around{"", ""}, {"123456789", ""}, {std::string(69, 'a'), std::string(20, 'z')}}) {
         for (int lead = 0; lead < 256; ++lead) {
             for (int second = 0; second < 256; ++second) {
                 for (const std::string& third : tails) {
                     for (const std::string& fourth : tails) {
                         if (third.empty() && !fourth.empty()) continue;
                         const std::string text =
-                            ascii + static_cast<char>(lead) + static_cast<char>(second) + third + fourth + "z";
+                            ascii + static_cast<char>(lead) + static_cast<char>(second) + third + fourth + "z" + after;
                         // The longest well-formed start: itself well-formed, and no character starts where it ends.
                         const std::size_t prefix = ValidUtf8Prefix(text);
                         bool agrees = wellFormed(text.substr(0, prefix)) && IsValidUtf8(text) == wellFormed(text);

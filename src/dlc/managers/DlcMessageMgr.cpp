@@ -78,7 +78,10 @@ DlcMessageMgr::Messages DlcMessageMgr::SendMessage(const std::string& windowKey,
         shown.push_back({.messageSource = EDlcMessageSource::System, .text = common::TimeStampText(message.sendTime)});
     }
     shown.push_back(std::move(message));
-    for (DlcMessageData& each : shown) AddBubble(chat, each);
+    for (DlcMessageData& each : shown) {
+        if (!IsPicture(each)) each.text = DlcTimeMgr::SubDateTimeVariable(each.text);
+        AddBubble(chat, each, each.text);
+    }
 
     screen.UpdateLastMessageLabel(windowKey, Preview(windowKey, shown.back()));
     if (isNewMsg && shown.back().messageSource == EDlcMessageSource::Character) PlayMessageSound();
@@ -106,13 +109,27 @@ void DlcMessageMgr::ShowRecord(const std::string& windowKey) {
 
     auto& screen = *MainDlcUI::instance;
     const ui::MessageList chat = screen.PcDlcUI().GetCharacterMessageWindow(windowKey);
-    for (DlcMessageData message : messages) {
-        if (LoadPicture(message)) AddBubble(chat, message);
+    // The list is looked up once for a few hundred rows, which are no burden to memory.
+    constexpr std::size_t RowsAtOnce = 256;
+    std::vector<ui::MessageRow> rows;
+    // The record keeps its texts as they were posted; only a picture needs a copy, to hold what it shows.
+    for (const DlcMessageData& message : messages) {
+        if (!IsPicture(message)) {
+            rows.push_back(BubbleRow(message, DlcTimeMgr::SubDateTimeVariable(message.text)));
+        } else if (DlcMessageData picture = message; LoadPicture(picture)) {
+            rows.push_back(BubbleRow(picture, {}));
+        }
+        if (rows.size() == RowsAtOnce) chat.Append(std::exchange(rows, {}));
     }
+    chat.Append(std::move(rows));
     screen.UpdateLastMessageLabel(windowKey, Preview(windowKey, messages.back()));
 }
 
-void DlcMessageMgr::AddBubble(const ui::MessageList& chat, DlcMessageData& message) {
+void DlcMessageMgr::AddBubble(const ui::MessageList& chat, const DlcMessageData& message, std::string text) {
+    chat.Append(BubbleRow(message, std::move(text)));
+}
+
+ui::MessageRow DlcMessageMgr::BubbleRow(const DlcMessageData& message, std::string text) {
     const auto& screen = *MainDlcUI::instance;
     const bool isSystem = message.messageSource == EDlcMessageSource::System;
 
@@ -128,7 +145,7 @@ void DlcMessageMgr::AddBubble(const ui::MessageList& chat, DlcMessageData& messa
         row.picture = message.sprite;
         row.pictureSize = common::DesignerFormula::GetProperDlcImageMessageSize(*message.sprite);
     } else {
-        row.text = message.text = DlcTimeMgr::SubDateTimeVariable(message.text);
+        row.text = std::move(text);
     }
 
     const int number = MessageElementDic[message.characterKey].count++;
@@ -137,7 +154,7 @@ void DlcMessageMgr::AddBubble(const ui::MessageList& chat, DlcMessageData& messa
             DressBubble(dressed, number, bubble, scope);
         };
     }
-    chat.Append(std::move(row));
+    return row;
 }
 
 const ui::Template& DlcMessageMgr::BubbleTemplate(EDlcMessageSource source) const {

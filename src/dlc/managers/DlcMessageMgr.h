@@ -141,7 +141,9 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void AddBubble(const ui::MessageList& chat, DlcMessageData& message);
+    /// Shows the message with `text`, its own with the dates filled in; a picture shows no text.
+    void AddBubble(const ui::MessageList& chat, const DlcMessageData& message, std::string text);
+    ui::MessageRow BubbleRow(const DlcMessageData& message, std::string text);
     const ui::Template& BubbleTemplate(EDlcMessageSource source) const;
     void DressBubble(const ui::MessageRow& row, int number, const ui::Element& bubble, engine::Scope& scope) const;
     void RefreshBubbles() const;

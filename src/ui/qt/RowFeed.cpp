@@ -1,5 +1,8 @@
 #include "ui/qt/RowFeed.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/Log.h"
 #include "ui/Controls.h"
 #include "ui/qt/Tree.h"
@@ -48,6 +51,11 @@ RowFeed* RowFeed::Of(const Box* list) {
 
 void RowFeed::Append(MessageRow row) {
     rows.push_back(std::move(row));
+    polish();
+}
+
+void RowFeed::Append(std::vector<MessageRow> added) {
+    std::ranges::move(added, std::back_inserter(rows));
     polish();
 }
 

@@ -40,6 +40,7 @@ public:
     QObject* Model() { return &counter; }
     const std::deque<MessageRow>& Rows() const { return rows; }
     void Append(MessageRow row);
+    void Append(std::vector<MessageRow> added);
     void Truncate(size_t count);
     void Refresh();
 

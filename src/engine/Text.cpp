@@ -133,6 +133,7 @@ std::size_t ValidUtf8Prefix(std::string_view text) {
         // Runs of ASCII, which make up most of a record or a story file, go a block at a time, and the ASCII before
         // another character in one step.
         while (text.size() - at >= 4 * Block && IsAsciiSpan(text.data() + at)) at += 4 * Block;
+        if (at == text.size()) break;
         if (text.size() - at >= Block) {
             const unsigned others = NonAsciiBytes(text.data() + at);
             if (others == 0) {

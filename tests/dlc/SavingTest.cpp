@@ -6,6 +6,7 @@
 #include "dlc/managers/DlcLocalizationMgr.h"
 #include "engine/Json.h"
 #include "engine/Text.h"
+#include "support/CountingDisk.h"
 
 namespace script {
 namespace {
@@ -168,24 +169,16 @@ TEST(Saving, TwoRequestsAtOnceLeaveTheBackupAsNewAsTheSave) {
 }
 
 TEST(Saving, ThePhoneStopsALoopAsTheDesktopDoesWithTwoSaves) {
-    struct CountingDisk final : engine::Disk {
-        void Flush(const engine::Path&) override {}
-        void Write(const engine::Path& file, std::string_view bytes) override {
-            if (file.filename().string().starts_with("DlcProgressData.")) ++progressWrites;
-            Disk::Write(file, bytes);
-        }
-        int progressWrites = 0;
-    };
     std::vector<std::string> desktopErrors;
     for (const common::EPlatform platform : {common::EPlatform::PC_Windows, common::EPlatform::Mobile_Android}) {
         SCOPED_TRACE(engine::NameOf(platform));
-        const auto disk = std::make_shared<CountingDisk>();
+        const auto disk = std::make_shared<support::CountingDisk>("DlcProgressData.");
         support::GameSetup setup =
             Windows({{"A", {Wait(30s), Goto("loop")}, {{"loop", {Add("x", 1), Goto("loop")}}}}}).On(platform);
         setup.prepare = [&](engine::Application& application) { application.Provide<engine::Disk>(disk); };
         Game game{setup};
         game.Run(1s);
-        disk->progressWrites = 0;
+        disk->writes = 0;
         game.Run(1min);
 
         std::vector<std::string> errors = support::TestLog().Errors();
@@ -195,7 +188,7 @@ TEST(Saving, ThePhoneStopsALoopAsTheDesktopDoesWithTwoSaves) {
         EXPECT_EQ(errors, desktopErrors);
         EXPECT_TRUE(TookError(""));
         // However many positions a frame records, it asks for two saves at most.
-        EXPECT_EQ(disk->progressWrites, platform == common::EPlatform::PC_Windows ? 0 : 2);
+        EXPECT_EQ(disk->writes, platform == common::EPlatform::PC_Windows ? 0 : 2);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "story/managers/DataMgr.h"
 #include "story/managers/FlowchartMgr.h"
 #include "story/managers/GameMgr.h"
+#include "support/CountingDisk.h"
 #include "support/FailingDisk.h"
 
 namespace story {
@@ -106,21 +107,11 @@ TEST(Saves, AJumpToAMissingFlowchartKeepsTheChat) {
     EXPECT_THAT(game.Chat().Texts(), ElementsAre("a", "b"));
 }
 
-/// Counts the writes of the story record.
-struct CountingDisk final : engine::Disk {
-    void Flush(const engine::Path&) override {}
-    void Write(const engine::Path& file, std::string_view bytes) override {
-        if (file.filename().string().starts_with("PlayerData.")) ++storyWrites;
-        Disk::Write(file, bytes);
-    }
-    int storyWrites = 0;
-};
-
 TEST(Saves, ThePhoneStopsALoopAsTheDesktopDoesAndSavesWhereItStopped) {
     std::vector<std::string> desktopErrors;
     for (const EPlatform platform : BothPlatforms) {
         SCOPED_TRACE(engine::NameOf(platform));
-        const auto disk = std::make_shared<CountingDisk>();
+        const auto disk = std::make_shared<support::CountingDisk>("PlayerData.");
         GameSetup setup = Story(R"(
 variables: {n: {type: int}}
 blocks:
@@ -130,7 +121,7 @@ blocks:
                               .On(platform);
         setup.prepare = [&](engine::Application& application) { application.Provide<engine::Disk>(disk); };
         Game game{setup};
-        disk->storyWrites = 0;
+        disk->writes = 0;
         ASSERT_TRUE(RunUntilSaid(game, "a"));
         game.Frames(2);
 
@@ -140,7 +131,7 @@ blocks:
         if (platform == EPlatform::PC_Windows) desktopErrors = errors;
         EXPECT_EQ(errors, desktopErrors);
         EXPECT_TRUE(TookError(""));
-        EXPECT_EQ(disk->storyWrites, platform == EPlatform::PC_Windows ? 0 : 1);
+        EXPECT_EQ(disk->writes, platform == EPlatform::PC_Windows ? 0 : 1);
 
         if (platform == EPlatform::PC_Windows) continue;
         const PlayerData saved = Saved(game);

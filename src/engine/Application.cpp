@@ -77,13 +77,15 @@ void Application::Step() {
     Service<Input>().BeginFrame();
     RunHandedOverCalls();
 
-    // Most frames start nothing.
-    ForEachComponent(
-        [](Component& component) {
-            component.started = true;
-            component.OnStart();
-        },
-        [](const Component& component) { return component.enabled && !component.started; });
+    // Most frames start nothing, and then need not look.
+    if (std::exchange(Component::mayAwaitStart, false)) {
+        ForEachComponent(
+            [](Component& component) {
+                component.started = true;
+                component.OnStart();
+            },
+            [](const Component& component) { return component.enabled && !component.started; });
+    }
     ForEachComponent([](Component& component) { component.OnUpdate(); },
                      [](const Component& component) { return component.enabled && component.started; });
     scheduler.RunDueWork();

@@ -15,7 +15,10 @@ public:
 
     /// A disabled component gets neither `OnStart` nor `OnUpdate`.
     bool IsEnabled() const { return enabled; }
-    void SetEnabled(bool value) { enabled = value; }
+    void SetEnabled(bool value) {
+        enabled = value;
+        if (enabled && !started) mayAwaitStart = true;
+    }
 
 protected:
     /// As soon as it has been added and its scene-set fields are read.
@@ -30,6 +33,9 @@ protected:
 private:
     friend class SceneObject;
     friend class Application;
+
+    /// Whether a component may have been added or enabled since the engine last started those that wait for it.
+    static inline bool mayAwaitStart = true;
 
     SceneObject* host = nullptr;
     bool enabled = true;

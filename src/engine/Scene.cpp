@@ -18,6 +18,7 @@ void SceneObject::Destroy() {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.host = this;
+    Component::mayAwaitStart = true;
     LogFailureOf([&] { attached.OnCreate(); });
     return attached;
 }

@@ -40,7 +40,10 @@ void Mixer::Open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ozira");
     isOpen = Mix_OpenAudioDevice(FramesPerSecond, AUDIO_S16SYS, Speakers, BufferFrames, nullptr, 0) == 0;
-    if (!isOpen) engine::LogWarning("There is no sound device, so the game is silent: {}", Mix_GetError());
+    if (isOpen) return;
+    engine::LogWarning("There is no sound device, so the game is silent: {}", Mix_GetError());
+    // Nothing opens a device later, and the sound system would go on looking for one ten times a second.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::Close() {

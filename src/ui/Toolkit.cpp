@@ -4,11 +4,22 @@
 #include <QFont>
 #include <QQuickWindow>
 #include <clocale>
+#include <utility>
 
 #include "ui/qt/Runtime.h"
 
 namespace ui {
 namespace {
+
+/// While a story waits, the game changes a few small pictures many times a second and leaves the rest of its window
+/// alone. Qt would draw each change 5 ms after the frame that made it, and before each drawing wait for the display
+/// server to have read the shared memory of the last one: three wake-ups for one small picture. Drawn in the frame that
+/// changed it and sent along with the request, a change costs one. A player's own setting of either is kept.
+void DrawInTheFrameThatChangedIt() {
+    for (const auto& [name, value] : {std::pair{"QT_QPA_UPDATE_IDLE_TIME", "0"}, std::pair{"QT_XCB_NO_MITSHM", "1"}}) {
+        if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
+    }
+}
 
 void ChooseBackends(Toolkit::Mode mode) {
     if (mode == Toolkit::Mode::OffScreen) {
@@ -20,6 +31,7 @@ void ChooseBackends(Toolkit::Mode mode) {
     }
     const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     if (mode == Toolkit::Mode::OffScreen || !chosen) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (mode == Toolkit::Mode::OnScreen && !chosen) DrawInTheFrameThatChangedIt();
 }
 
 }  // namespace

@@ -53,6 +53,26 @@ TEST(Scenes, AFrameRunsInItsOrderAndAKeptObjectOutlivesTheScene) {
                                          "kept quit"));
 }
 
+TEST(Scenes, AComponentAddedOrEnabledLaterStartsInTheNextFrame) {
+    support::Sandbox box;
+    auto& object = box.app.AddObject("Room");
+    object.Add<Probe>("first");
+    box.Frames(2);
+    TakeTrace();
+
+    object.Add<Probe>("added");
+    auto& waiting = object.Add<Probe>("waiting");
+    waiting.SetEnabled(false);
+    box.Frames(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("added created", "waiting created", "added started", "first updated",
+                                         "added updated", "added continued", "first updated", "added updated"));
+
+    waiting.SetEnabled(true);
+    box.Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("waiting started", "first updated", "added updated", "waiting updated",
+                                         "waiting continued"));
+}
+
 TEST(Scenes, ABackgroundLoadRestsUntilItMayActivate) {
     support::Sandbox box;
     int preloads = 0;

@@ -1,5 +1,9 @@
 #include "app/Launch.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "common/LogSaver.h"
 #include "common/PlatformTool.h"
 
@@ -8,6 +12,17 @@ namespace {
 
 constexpr int PhoneWidth = 432;
 constexpr int PhoneHeight = 936;
+
+/// Memory that the system hands out anew costs more than most work done in it: each page is cleared, and on a virtual
+/// machine often fetched from the host as well. So a big block, such as a long save's text, comes from the heap, and
+/// what is freed stays there for what follows, rather than going back to the system at once and coming anew.
+void KeepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+    constexpr int Largest = 32 << 20;  // the most that the allocator would ever place in the heap of itself
+    mallopt(M_MMAP_THRESHOLD, Largest);
+    mallopt(M_TRIM_THRESHOLD, 2 * Largest);
+#endif
+}
 
 }  // namespace
 
@@ -44,6 +59,7 @@ ui::WindowOptions WindowOfThisBuild() {
 }
 
 void Launch(engine::Application& application, const LaunchOptions& options) {
+    KeepFreedMemoryForReuse();
     engine::Service<SceneOverrides>().testLanguage = options.language;
     application.DefineScene("StartScene", StartScene());
     application.DefineScene("GameScene", GameScene());

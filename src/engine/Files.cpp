@@ -51,16 +51,19 @@ private:
 
 std::string Disk::Read(const Path& file) {
     const OpenFile open{file, O_RDONLY};
-    std::string bytes;
-    if (const auto stamp = files::StampOf(file)) {
-        bytes.reserve(static_cast<std::size_t>(stamp->size) + files::ReadingRoom);
-    }
-
-    char buffer[1 << 16];
-    while (const ssize_t count = ::read(open.descriptor, buffer, sizeof buffer)) {
+    // Straight into the text, which is made as long as the file and one byte more, so that the read that finds the
+    // end needs no room of its own.
+    const auto stamp = files::StampOf(file);
+    std::string bytes(stamp ? static_cast<std::size_t>(stamp->size) + 1 : std::size_t{1} << 16, '\0');
+    std::size_t length = 0;
+    while (true) {
+        if (length == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t count = ::read(open.descriptor, bytes.data() + length, bytes.size() - length);
+        if (count == 0) break;
         if (count < 0 && errno != EINTR) ThrowSystemError("read", file);
-        if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+        if (count > 0) length += static_cast<std::size_t>(count);
     }
+    bytes.resize(length);
     return bytes;
 }
 

@@ -56,11 +56,7 @@ std::optional<Stamp> StampOf(const Path& file);
 /// The names of the files in a folder, sorted; none when there is no such folder.
 std::vector<std::string> List(const Path& folder);
 
-/// How much room a text read from a file has beyond its end, so that a parser that reads sixteen bytes at a time never
-/// reads memory that is not the text's.
-constexpr std::size_t ReadingRoom = 16;
-
-/// The whole file, with `ReadingRoom` to spare.
+/// The whole file.
 std::string Read(const Path& file);
 /// Writes beside the target, flushes and renames: whatever happens, the file is the old one or the new one.
 void Write(const Path& file, std::string_view bytes);

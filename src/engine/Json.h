@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -93,16 +94,32 @@ private:
     bool afterKey = false;
 };
 
-/// Stands on one value of a parsed text. An unknown key is ignored; a missing one, or a null, keeps its default.
+/// Reads a text front to back, straight into the record it holds: no tree of the text is built on the way. An unknown
+/// key is skipped; a missing one, or a null, keeps its default; of two equal keys, the later one counts.
 class JsonReader {
 public:
     /// Throws `JsonError`, as does all that reads.
     static void Parse(std::string json, const std::function<void(const JsonReader&)>& readRoot);
 
-    template <class T>
-    void operator()(std::string_view key, T& value) const {
-        if (const JsonReader member = Member(key); member.node) member.Read(value);
-    }
+    /// What a record's field list is handed while one member of the text is read: the field of that member's key
+    /// reads its value, and the others are passed over.
+    class Member {
+    public:
+        template <class T>
+        void operator()(std::string_view key, T& value) {
+            if (taken || key != name) return;
+            taken = true;
+            JsonReader{reader.scanner, key}.Read(value);
+        }
+
+    private:
+        friend class JsonReader;
+        Member(const JsonReader& reader, std::string_view name) : reader(reader), name(name) {}
+
+        const JsonReader& reader;
+        std::string_view name;
+        bool taken = false;
+    };
 
     void Read(bool& value) const;
     void Read(int& value) const;
@@ -118,16 +135,15 @@ public:
 
     template <class T>
     void Read(std::vector<T>& values) const {
-        const std::size_t count = ItemCount();
         values.clear();
-        values.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
+        BeginList();
+        for (bool first = true; NextItem(first); first = false) {
             if constexpr (std::is_same_v<T, bool>) {  // whose items are no objects to read into
                 bool value = false;
-                Item(i).Read(value);
+                Read(value);
                 values.push_back(value);
             } else {
-                Item(i).Read(values.emplace_back());
+                Read(values.emplace_back());
             }
         }
     }
@@ -139,23 +155,37 @@ public:
     }
 
     template <class Record>
-    requires requires(Record& record, const JsonReader& field) { record.Fields(field); }
+    requires requires(Record& record, Member& field) { record.Fields(field); }
     void Read(Record& record) const {
-        ExpectObject();
-        record.Fields(*this);
+        BeginObject();
+        for (bool first = true; const std::optional<std::string_view> name = NextKey(first); first = false) {
+            if (SkipNull()) continue;
+            Member member{*this, *name};
+            record.Fields(member);
+            if (!member.taken) SkipValue();
+        }
     }
 
 private:
-    JsonReader(const void* node, std::string_view key) : node(node), key(key) {}
+    class Scanner;  // the text and the place in it, which stay out of this header
 
-    JsonReader Member(std::string_view name) const;
-    JsonReader Item(std::size_t index) const;
-    std::size_t ItemCount() const;
-    void ExpectObject() const;
+    JsonReader(Scanner& scanner, std::string_view key) : scanner(scanner), key(key) {}
+
+    void BeginObject() const;
+    /// The key of the object's next member, with its colon passed; none at the object's end.
+    std::optional<std::string_view> NextKey(bool first) const;
+    void BeginList() const;
+    /// Whether the list has another item; the comma before it is passed.
+    bool NextItem(bool first) const;
+    /// Passes a null, if one comes next.
+    bool SkipNull() const;
+    void SkipValue() const;
+    /// Unless it `holds`, the value that comes next is not what the field is.
     void Expect(bool holds, std::string_view description) const;
+    [[noreturn]] void Mismatch(std::string_view description) const;
 
-    const void* node;  // the parser's own type, which stays out of this header
-    std::string_view key;
+    Scanner& scanner;
+    std::string_view key;  // of the field read, for errors
 };
 
 /// Looks through a record, as its field list names them, for a number that is NaN or infinite.

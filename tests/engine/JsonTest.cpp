@@ -66,6 +66,32 @@ TEST(Json, AnUnknownKeyIsIgnoredAndAMissingOneKeepsItsDefault) {
     const auto diary = FromJson<Diary>(R"({"later": [{}], "mood": 0})");
     EXPECT_EQ(diary.page, -1);
     EXPECT_EQ(diary.mood, Mood::Calm);
+
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string json = R"({"later": {"a": [1, -2.5e+3, true, null, "x\"}"], "b": {}}, "page": 2, "deeper": )" +
+                             deep + R"(, "note": null, "marks": [], "page": 3})";
+    const auto passedOver = FromJson<Diary>(json);
+    EXPECT_EQ(passedOver.page, 3);  // the later of two equal keys
+    EXPECT_EQ(passedOver.note, nullptr);
+}
+
+TEST(Json, TextsAndNumbersReadAsJsonWritesThem) {
+    EXPECT_EQ(FromJson<Note>(R"({"text": "\"\\\/\b\f\n\r\t\u0041\u00e9\u4F60\ud83d\ude00"})").text,
+              "\"\\/\b\f\n\r\tAé你😀");
+    // Long runs of plain text and of white space, with what ends them far into the run.
+    const std::string plain = "遥境遥境遥境遥境遥境遥境 0123456789abcdef";
+    const std::string spaces(40, ' ');
+    EXPECT_EQ(
+        FromJson<Note>("{" + spaces + "\"text\":\n" + spaces + "\"" + plain + "\\n" + plain + "\"" + spaces + "}").text,
+        plain + "\n" + plain);
+    EXPECT_EQ(FromJson<Diary>(R"({"page": -0})").page, 0);
+    EXPECT_EQ(FromJson<Diary>(R"({"page": -2147483648})").page, -2147483648);
+    EXPECT_EQ(FromJson<Diary>(R"({"readings": [3, -1E+2, 2.5e-1, 1e-50, 4000000000]})").readings,
+              (std::vector<float>{3, -100, 0.25f, 0, 4e9f}));
+    const auto special = FromJson<Diary>(R"({"readings": [NaN, -NaN, Inf, -Infinity]})").readings;
+    EXPECT_TRUE(std::isnan(special.at(0)) && std::isnan(special.at(1)));
+    EXPECT_EQ(special.at(2), INFINITY);
+    EXPECT_EQ(special.at(3), -INFINITY);
 }
 
 TEST(Json, AMalformedTextIsAnErrorAndNoCrash) {
@@ -79,7 +105,32 @@ TEST(Json, AMalformedTextIsAnErrorAndNoCrash) {
                                  R"({"marks": [1]})",
                                  R"({"note": []})",
                                  "{\"note\": {\"text\": \"\xC0\xAF\"}}",
-                                 std::string(1'000'000, '[')};
+                                 std::string(1'000'000, '['),
+                                 R"({"later": )" + std::string(1'000'000, '['),
+                                 R"({"page": 01})",
+                                 R"({"readings": [1.]})",
+                                 R"({"readings": [.5]})",
+                                 R"({"readings": [1e]})",
+                                 R"({"readings": [+1]})",
+                                 R"({"readings": [1e999]})",
+                                 R"({"readings": [Infinit]})",
+                                 R"({"readings": [1,]})",
+                                 R"({"readings": [null]})",
+                                 R"({"page": 1,})",
+                                 R"({"page" 1})",
+                                 R"({page: 1})",
+                                 R"({"later": [1 2]})",
+                                 R"({"later": {"a" 1}})",
+                                 R"({"later": {"a": 1,}})",
+                                 R"({"later": tru})",
+                                 R"({"later": "\x"})",
+                                 R"({"later": "\u12"})",
+                                 R"({"later": "\ud800"})",
+                                 R"({"later": "\udc00"})",
+                                 "{\"later\": \"a\tb\"}",
+                                 R"({"later": "open)",
+                                 R"({"later": "0123456789abcdefghijklmnopqrstuvwxyz)",
+                                 "{\"later\": \"0123456789abcdefghijklmnopqrstuvwxyz\x01\"}"};
     for (const std::string& json : cases) EXPECT_THROW(FromJson<Diary>(json), engine::JsonError) << json.substr(0, 40);
 }
 

@@ -112,6 +112,7 @@ void DlcMessageMgr::ShowRecord(const std::string& windowKey) {
     // The list is looked up once for a few hundred rows, which are no burden to memory.
     constexpr std::size_t RowsAtOnce = 256;
     std::vector<ui::MessageRow> rows;
+    rows.reserve(std::min(RowsAtOnce, messages.size()));
     // The record keeps its texts as they were posted; only a picture needs a copy, to hold what it shows.
     for (const DlcMessageData& message : messages) {
         if (!IsPicture(message)) {
@@ -119,7 +120,10 @@ void DlcMessageMgr::ShowRecord(const std::string& windowKey) {
         } else if (DlcMessageData picture = message; LoadPicture(picture)) {
             rows.push_back(BubbleRow(picture, {}));
         }
-        if (rows.size() == RowsAtOnce) chat.Append(std::exchange(rows, {}));
+        if (rows.size() == RowsAtOnce) {
+            chat.Append(std::exchange(rows, {}));
+            rows.reserve(RowsAtOnce);
+        }
     }
     chat.Append(std::move(rows));
     screen.UpdateLastMessageLabel(windowKey, Preview(windowKey, messages.back()));

@@ -158,34 +158,42 @@ public:
         if (!TakeWord(word)) Fail("a value was expected");
     }
 
+    /// Passes a whole value, however deeply its lists and objects nest, and checks it on the way.
     void Value() {
-        std::string closers;  // of the lists and objects that this value has opened so far, the innermost last
+        std::string open;  // the brackets of the lists and objects that it has opened so far, the innermost last
         while (true) {
+            bool first = false;
             if (const char next = Peek(); next == '{' || next == '[') {
                 ++at;
-                const char closer = next == '{' ? '}' : ']';
-                if (!Take(closer)) {
-                    closers += closer;
-                    if (closer == '}') Key();
-                    continue;
-                }
+                open += next;
+                first = true;
             } else {
                 Scalar();
             }
-            // After a value: close what ends there, and go on to the next one.
-            while (!closers.empty() && Take(closers.back())) closers.pop_back();
-            if (closers.empty()) return;
-            Require(',', closers.back() == '}' ? "a member is followed by neither a comma nor '}'"
-                                               : "an item is followed by neither a comma nor ']'");
-            if (closers.back() == '}') Key();
+            // Close what ends here, and go on to the next member or item of what stays open.
+            while (!open.empty() && !(open.back() == '{' ? NextKey(first).has_value() : NextItem(first))) {
+                open.pop_back();
+                first = false;
+            }
+            if (open.empty()) return;
         }
     }
 
-    std::string_view Key() {
+    /// The key of the object's next member, with its colon passed; none at the object's end.
+    std::optional<std::string_view> NextKey(bool first) {
+        if (Take('}')) return std::nullopt;
+        if (!first) Require(',', "a member is followed by neither a comma nor '}'");
         if (Peek() != '"') Fail("a member has no key");
         const std::string_view name = String();
         Require(':', "a key is followed by no colon");
         return name;
+    }
+
+    /// Whether the list has another item; the comma before it is passed.
+    bool NextItem(bool first) {
+        if (Take(']')) return false;
+        if (!first) Require(',', "an item is followed by neither a comma nor ']'");
+        return true;
     }
 
     [[noreturn]] void Fail(std::string_view fault) const {
@@ -240,15 +248,7 @@ private:
             if (low < 0xDC00 || low > 0xDFFF) Fail("a text holds half of a surrogate pair");
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
-        return Utf8(code, out);
-    }
-
-    static char* Utf8(char32_t code, char* out) {
-        constexpr unsigned char Lead[] = {0, 0xC0, 0xE0, 0xF0};
-        int following = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-        *out++ = static_cast<char>(Lead[following] | code >> 6 * following);
-        while (following-- > 0) *out++ = static_cast<char>(0x80 | (code >> 6 * following & 0x3F));
-        return out;
+        return WriteUtf8(code, out);
     }
 
     char32_t HexUnit() {
@@ -296,10 +296,11 @@ void JsonReader::Read(float& value) const {
     const char next = scanner.Peek();
     Expect(next == '-' || next == 'N' || next == 'I' || (next >= '0' && next <= '9'), "a number");
     const std::string_view text = scanner.NumberToken().text;
-    const bool negative = text.front() == '-';
-    if (text.find('N') != std::string_view::npos) {
+    const bool negative = text.starts_with('-');
+    const std::string_view magnitude = text.substr(negative ? 1 : 0);
+    if (magnitude == "NaN") {
         value = std::numeric_limits<float>::quiet_NaN();
-    } else if (text.find('I') != std::string_view::npos) {
+    } else if (magnitude.starts_with("Inf")) {
         value = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     } else {
         double number = 0;
@@ -320,9 +321,7 @@ void JsonReader::BeginObject() const {
 }
 
 std::optional<std::string_view> JsonReader::NextKey(bool first) const {
-    if (scanner.Take('}')) return std::nullopt;
-    if (!first) scanner.Require(',', "a member is followed by neither a comma nor '}'");
-    return scanner.Key();
+    return scanner.NextKey(first);
 }
 
 void JsonReader::BeginList() const {
@@ -331,9 +330,7 @@ void JsonReader::BeginList() const {
 }
 
 bool JsonReader::NextItem(bool first) const {
-    if (scanner.Take(']')) return false;
-    if (!first) scanner.Require(',', "an item is followed by neither a comma nor ']'");
-    return true;
+    return scanner.NextItem(first);
 }
 
 bool JsonReader::SkipNull() const {

@@ -119,10 +119,8 @@ std::size_t SequenceLength(std::string_view text) {
 }
 
 void AppendUtf8(std::string& text, char32_t code) {
-    constexpr char32_t Lead[] = {0, 0xC0, 0xE0, 0xF0};
-    int following = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    text += static_cast<char>(Lead[following] | code >> 6 * following);
-    while (following-- > 0) text += static_cast<char>(0x80 | (code >> 6 * following & 0x3F));
+    char bytes[4];
+    text.append(bytes, WriteUtf8(code, bytes));
 }
 
 }  // namespace
@@ -158,6 +156,14 @@ std::size_t ValidUtf8Prefix(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
     return ValidUtf8Prefix(text) == text.size();
+}
+
+char* WriteUtf8(char32_t code, char* out) {
+    constexpr char32_t Lead[] = {0, 0xC0, 0xE0, 0xF0};
+    int following = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    *out++ = static_cast<char>(Lead[following] | code >> 6 * following);
+    while (following-- > 0) *out++ = static_cast<char>(0x80 | (code >> 6 * following & 0x3F));
+    return out;
 }
 
 std::u16string ToUtf16(std::string_view text) {

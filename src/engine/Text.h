@@ -10,6 +10,8 @@ namespace engine {
 /// The length of the longest start of `text` that is well-formed UTF-8.
 std::size_t ValidUtf8Prefix(std::string_view text);
 bool IsValidUtf8(std::string_view text);
+/// Writes the one to four bytes of `code` at `out`, and returns where they end.
+char* WriteUtf8(char32_t code, char* out);
 
 /// What is not well-formed becomes U+FFFD, in both directions.
 std::u16string ToUtf16(std::string_view text);

@@ -12,15 +12,23 @@ Card {
         text: "心率 HEART RATE"
     }
 
-    Label {
-        id: number
-        objectName: "HRNum"
-        x: card.padding - 4 * card.unit
-        y: Math.round(-3 * card.unit)
-        width: card.width - 2 * x
-        height: 186 * card.unit
-        wraps: false
-        shrinks: true
+    // The number's line reaches down into the cardiogram's place. Cut off above it, its glyphs are not drawn again
+    // with each frame of the cardiogram.
+    Item {
+        width: card.width
+        height: cardiogram.y
+        clip: true
+
+        Label {
+            id: number
+            objectName: "HRNum"
+            x: card.padding - 4 * card.unit
+            y: Math.round(-3 * card.unit)
+            width: card.width - 2 * x
+            height: 186 * card.unit
+            wraps: false
+            shrinks: true
+        }
     }
 
     Label {
@@ -33,6 +41,7 @@ Card {
     }
 
     Item {
+        id: cardiogram
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: card.padding }
         anchors.bottomMargin: Math.round(10 * card.unit)
         height: Math.round(width / 4)

@@ -87,7 +87,9 @@ void Application::Step() {
             [](const Component& component) { return component.enabled && !component.started; });
     }
     ForEachComponent([](Component& component) { component.OnUpdate(); },
-                     [](const Component& component) { return component.enabled && component.started; });
+                     [](const Component& component) {
+                         return component.enabled && component.started && component.updatesEachFrame;
+                     });
     scheduler.RunDueWork();
     FreeWhatIsGone();
 

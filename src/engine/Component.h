@@ -25,7 +25,8 @@ protected:
     virtual void OnCreate() {}
     /// Before its first `OnUpdate`, when all of the scene has been created.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
+    /// Each frame. A component without one of its own is asked once, and then left out of the frames.
+    virtual void OnUpdate() { updatesEachFrame = false; }
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
@@ -40,6 +41,7 @@ private:
     SceneObject* host = nullptr;
     bool enabled = true;
     bool started = false;
+    bool updatesEachFrame = true;
 };
 
 }  // namespace engine

@@ -47,18 +47,25 @@ double Median(std::vector<double> samples) {
 
 void Figures::Ratio(std::string_view what, double seconds, double baseline, double bound) {
     const double ratio = seconds / baseline;
-    Note(fmt::format("{}: {:.2f} ms / {:.2f} ms = {:.2f}, at most {}", what, seconds * 1000, baseline * 1000, ratio,
-                     bound),
-         ratio <= bound);
+    Holds(ratio <= bound, fmt::format("{}: {:.2f} ms / {:.2f} ms = {:.2f}, at most {}", what, seconds * 1000,
+                                      baseline * 1000, ratio, bound));
 }
 
 void Figures::AtMost(std::string_view what, double value, std::string_view unit, double bound) {
-    Note(fmt::format("{}: {:.1f} {}, at most {}", what, value, unit, bound), value <= bound);
+    Holds(value <= bound, fmt::format("{}: {:.1f} {}, at most {}", what, value, unit, bound));
 }
 
-void Figures::Note(std::string_view text, bool holds) {
+void Figures::Shows(std::string_view what, double value, std::string_view unit) {
+    Note("", fmt::format("{}: {:.1f} {}", what, value, unit));
+}
+
+void Figures::Holds(bool holds, std::string_view text) {
     anyMissed = anyMissed || !holds;
-    label += fmt::format("\n    {:6} {}", holds ? "ok" : "MISSED", text);
+    Note(holds ? "ok" : "MISSED", text);
+}
+
+void Figures::Note(std::string_view mark, std::string_view text) {
+    label += fmt::format("\n    {:6} {}", mark, text);
     state.SetLabel(label);
 }
 

@@ -31,9 +31,12 @@ public:
     /// Notes that `seconds` may be at most `bound` times `baseline`.
     void Ratio(std::string_view what, double seconds, double baseline, double bound);
     void AtMost(std::string_view what, double value, std::string_view unit, double bound);
+    /// A figure without a bound, shown beside those that have one to tell what they are measured against.
+    void Shows(std::string_view what, double value, std::string_view unit);
 
 private:
-    void Note(std::string_view text, bool holds);
+    void Holds(bool holds, std::string_view text);
+    void Note(std::string_view mark, std::string_view text);
 
     benchmark::State& state;
     std::string label;

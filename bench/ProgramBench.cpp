@@ -48,17 +48,20 @@ double CpuSeconds(const Process& process) {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double PercentOfACore(const Process& process) {
-    const double before = CpuSeconds(process);
+/// Each process's share of a core over the same 10 s.
+std::vector<double> PercentsOfACore(const std::vector<const Process*>& processes) {
+    std::vector<double> before;
+    for (const Process* process : processes) before.push_back(CpuSeconds(*process));
     const double elapsed = SecondsFor([] { std::this_thread::sleep_for(10s); });
-    return 100 * (CpuSeconds(process) - before) / elapsed;
+    std::vector<double> percents;
+    for (size_t index = 0; index < processes.size(); ++index) {
+        percents.push_back(100 * (CpuSeconds(*processes[index]) - before[index]) / elapsed);
+    }
+    return percents;
 }
 
-/// Several samples in a row, so that their median is not decided by one busy moment of the machine.
-std::vector<double> PercentsOfACore(const Process& process, int samples) {
-    std::vector<double> taken;
-    for (int sample = 0; sample < samples; ++sample) taken.push_back(PercentOfACore(process));
-    return taken;
+double PercentOfACore(const Process& process) {
+    return PercentsOfACore({&process}).front();
 }
 
 /// A game that was quit with that many messages in its chat.
@@ -142,15 +145,29 @@ const bool firstFrame = Register("FirstFrame", [](Figures& figures) {
 
 const bool waiting = Register("Waiting", [](Figures& figures) {
     const support::VirtualDisplay display;
+    const support::VirtualDisplay floorDisplay;
     const support::TempFolder data;
     const Process game{{BuiltProgram("ozira"), "--data-dir", data.Path()}, display.Variables()};
+    // What the toolkit and the system take for waking and drawing as often as the game, measured in the same moments.
+    const Process floor{{BuiltProgram("bare-window"), "--wait-like-the-game"}, floorDisplay.Variables()};
     // By then the intro is over, and the shipped story waits for its first reply with the heart beating fast.
     std::this_thread::sleep_for(20s);
+    // Several samples, so that their median is not decided by one busy moment of the machine.
     constexpr int Samples = 3;
-    const std::vector<double> samples = PercentsOfACore(game, Samples);
+    std::vector<double> gameSamples;
+    std::vector<double> floorSamples;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const std::vector<double> both = PercentsOfACore({&game, &floor});
+        gameSamples.push_back(both[0]);
+        floorSamples.push_back(both[1]);
+    }
     figures.AtMost(
-        fmt::format("processor, with cardiogram and music, median of 10 s samples {:.1f}", fmt::join(samples, " ")),
-        Median(samples), "% of a core", 2);
+        fmt::format("processor, with cardiogram and music, median of 10 s samples {:.1f}", fmt::join(gameSamples, " ")),
+        Median(gameSamples), "% of a core", 2);
+    figures.Shows(fmt::format("beside it, a bare Qt Quick window waking 120 times a second and changing a picture of "
+                              "the cardiogram's size 24 times, median of {:.1f}",
+                              fmt::join(floorSamples, " ")),
+                  Median(floorSamples), "% of a core");
     figures.AtMost("memory", ResidentMegabytes(game), "MB", 130);
 });
 

@@ -64,10 +64,7 @@ Task<> UIFrameAnimator::PlayAniOnce(engine::Lifetime patience) {
     TimeSpan untilNext;
     for (std::size_t index = 0; config && index < config->sprites.size(); ++index) {
         untilNext += FrameDelay();
-        while (untilNext > TimeSpan::Zero() && !patience.Ended()) {
-            co_await engine::NextFrame();
-            untilNext -= engine::DeltaTime();
-        }
+        if (untilNext > TimeSpan::Zero() && !patience.Ended()) untilNext -= co_await engine::Delay(untilNext, patience);
         if (!config || !aniIsOn || index >= config->sprites.size()) co_return;
         visualElement.SetBackgroundImage(config->sprites[index]);
     }

@@ -16,10 +16,11 @@ void Scheduler::Defer(Lifetime owner, std::function<void()> call) {
     deferredCalls.push_back({std::move(owner), std::move(call)});
 }
 
-void Scheduler::Suspend(std::coroutine_handle<> point, int frames, TimeSpan delay) {
+void Scheduler::Suspend(std::coroutine_handle<> point, int frames, TimeSpan delay, std::optional<Lifetime> patience) {
     running->point = point;
     running->wakeFrame = frame + frames;
     running->wakeTime = time + delay;
+    running->patience = std::move(patience);
 }
 
 void Scheduler::BeginFrame(TimeSpan length) {
@@ -42,7 +43,8 @@ void Scheduler::DropEndedWork() {
 }
 
 bool Scheduler::IsDue(const Fiber& fiber) const {
-    return fiber.point && frame >= fiber.wakeFrame && time >= fiber.wakeTime && !fiber.owner.Ended();
+    const bool waited = time >= fiber.wakeTime || (fiber.patience && fiber.patience->Ended());
+    return fiber.point && frame >= fiber.wakeFrame && waited && !fiber.owner.Ended();
 }
 
 void Scheduler::Resume(Fiber& fiber) {

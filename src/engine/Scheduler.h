@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <optional>
 
 #include "engine/Lifetime.h"
 #include "engine/Task.h"
@@ -14,8 +15,9 @@ class Scheduler {
 public:
     void Spawn(Lifetime owner, Task<> task);
     void Defer(Lifetime owner, std::function<void()> call);
-    /// Lets the running task rest at `point`.
-    void Suspend(std::coroutine_handle<> point, int frames, TimeSpan delay);
+    /// Lets the running task rest at `point`. Once `patience` has ended, the delay is over, though not the frames.
+    void Suspend(std::coroutine_handle<> point, int frames, TimeSpan delay,
+                 std::optional<Lifetime> patience = std::nullopt);
 
     void BeginFrame(TimeSpan length);
     /// Resumes the tasks that are due, oldest first. What was deferred runs before and after each of them.
@@ -25,6 +27,8 @@ public:
 
     std::int64_t FrameCount() const { return frame; }
     TimeSpan FrameLength() const { return frameLength; }
+    /// The frame time of all frames so far.
+    TimeSpan Time() const { return time; }
 
 private:
     /// A spawned task, with the point in it (or in a task that it awaits) at which it rests.
@@ -34,6 +38,7 @@ private:
         std::coroutine_handle<> point = nullptr;
         std::int64_t wakeFrame = 0;
         TimeSpan wakeTime = TimeSpan::Zero();
+        std::optional<Lifetime> patience{};
     };
 
     struct DeferredCall {

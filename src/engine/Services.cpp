@@ -11,15 +11,19 @@ Services* current = nullptr;
 
 }  // namespace
 
-Services::Services() : outer(std::exchange(current, this)) {}
+Services::Services() : outer(std::exchange(current, this)) {
+    ++revision;
+}
 
 Services::~Services() {
     while (!entries.empty()) {
         // Taken out first, because its destructor may ask for an older service.
         const Entry newest = std::move(entries.back());
         entries.pop_back();
+        ++revision;
     }
     current = outer;
+    ++revision;
 }
 
 Services& Services::Current() {

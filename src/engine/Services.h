@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -23,12 +25,22 @@ public:
     template <class T>
     T& Provide(std::shared_ptr<T> service) {
         entries.push_back({&typeid(T), service});
+        ++revision;
         return *service;
     }
 
     template <class T>
     T* Find() const {
-        return static_cast<T*>(Find(typeid(T)));
+        // Asked many times in each frame, so each thread keeps the answer until a set of services changes.
+        struct Answer {
+            std::uint64_t revision = 0;
+            const Services* services = nullptr;
+            void* service = nullptr;
+        };
+        thread_local Answer known;
+        const std::uint64_t now = revision.load(std::memory_order_acquire);
+        if (known.revision != now || known.services != this) known = {now, this, Find(typeid(T))};
+        return static_cast<T*>(known.service);
     }
 
     /// The provided T, or else a default-constructed one that is kept from then on.
@@ -50,6 +62,9 @@ private:
 
     void* Find(const std::type_info& type) const;
     [[noreturn]] static void ThrowMissing(const std::type_info& type);
+
+    /// Counts the changes of every set, so that an answer kept from a set that is gone is never taken.
+    static inline std::atomic<std::uint64_t> revision = 1;
 
     std::vector<Entry> entries;
     Services* outer;

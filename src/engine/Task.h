@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/Lifetime.h"
 #include "engine/TimeSpan.h"
 
 namespace engine {
@@ -90,6 +91,22 @@ private:
     TimeSpan time;
 };
 
+/// Awaited, lets frame time pass until `time` has, or until `patience` has ended, but at least one frame. Gives the
+/// frame time that passed, which may be more than `time`. Unlike a loop over frames, it costs nothing while it waits.
+class [[nodiscard]] WaitOrEnd {
+public:
+    WaitOrEnd(TimeSpan time, Lifetime patience) : time(time), patience(std::move(patience)) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> task);
+    TimeSpan await_resume() const;
+
+private:
+    TimeSpan time;
+    Lifetime patience;
+    TimeSpan from;
+};
+
 /// Goes on at once when `count` is not positive.
 inline Wait Frames(int count) {
     return {count, TimeSpan::Zero()};
@@ -102,6 +119,10 @@ inline Wait NextFrame() {
 /// Counts frame time, which stands still while the application is paused. It lasts at least until the next frame.
 inline Wait Delay(TimeSpan time) {
     return {1, time};
+}
+
+inline WaitOrEnd Delay(TimeSpan time, Lifetime patience) {
+    return {time, std::move(patience)};
 }
 
 /// Tests the condition now, and then once in every frame.

@@ -77,18 +77,17 @@ void Mixer::Gain::Apply(int /*channel*/, void* stream, int bytes, void* data) {
         gain.framesLeft = RampFrames;
     }
     auto* sample = static_cast<Sint16*>(stream);
+    auto* const end = sample + bytes / static_cast<int>(sizeof(Sint16) * Speakers) * Speakers;
     const auto scale = [](Sint16& value, auto volume) { value = static_cast<Sint16>(value * volume / FullVolume); };
-    for (int frame = 0; frame < bytes / static_cast<int>(sizeof(Sint16) * Speakers); ++frame) {
-        if (gain.framesLeft > 0) {
-            --gain.framesLeft;
-            const float volume = gain.Now();
-            for (int speaker = 0; speaker < Speakers; ++speaker) scale(*sample++, volume);
-        } else if (gain.target == FullVolume) {
-            return;
-        } else {
-            for (int speaker = 0; speaker < Speakers; ++speaker) scale(*sample++, gain.target);
-        }
+    while (gain.framesLeft > 0 && sample < end) {
+        --gain.framesLeft;
+        const float volume = gain.Now();
+        for (int speaker = 0; speaker < Speakers; ++speaker) scale(*sample++, volume);
     }
+    if (gain.target == FullVolume) return;
+    // Most of the time the channel plays at a steady level below full, and this loop is all there is to do.
+    const int level = gain.target;
+    for (Sint16* value = sample; value < end; ++value) scale(*value, level);
 }
 
 void Mixer::Play(const std::shared_ptr<Playback>& playback, int volume) {

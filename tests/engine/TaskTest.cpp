@@ -48,6 +48,34 @@ TEST(Tasks, WaitForFramesAndForTimeThatAPauseDoesNotCount) {
     EXPECT_EQ(trace.back(), "42");
 }
 
+Task<> WaitPatiently(Lifetime patience, std::vector<TimeSpan>* waited) {
+    waited->push_back(co_await Delay(1s, patience));
+}
+
+TEST(Tasks, AWaitThatCanBeCutShortTellsHowLongItWaited) {
+    support::Sandbox box;
+    Scope scope;
+    std::vector<TimeSpan> waited;
+    scope.Spawn(WaitPatiently(scope.Token(), &waited));
+    box.Frames(1, 600ms);
+    EXPECT_TRUE(waited.empty());
+    box.Frames(1, 600ms);
+    EXPECT_THAT(waited, ElementsAre(1200ms));
+
+    // Patience that ends, or had ended, still lets a frame pass.
+    Scope patience;
+    for (const bool endedBefore : {false, true}) {
+        const Lifetime token = patience.Token();
+        if (endedBefore) patience.Cancel();
+        scope.Spawn(WaitPatiently(token, &waited));
+        patience.Cancel();
+        const std::size_t before = waited.size();
+        box.Frames(1, 10ms);
+        EXPECT_EQ(waited.size(), before + 1);
+        EXPECT_EQ(waited.back(), 10ms);
+    }
+}
+
 TEST(Tasks, AFailureIsLoggedAndTheFrameGoesOn) {
     support::Sandbox box;
     Scope scope;

@@ -47,5 +47,28 @@ TEST_F(Pictures, AreDrawnCrispRoundedAndTinted) {
     EXPECT_EQ(changed.pixel(20, 220), qRgb(255, 255, 255));
 }
 
+TEST_F(Pictures, LieOnTheColourOfAnOpaqueBox) {
+    // Empty on the left, half-covering red on the right.
+    sandbox.AddResource("Veil.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1" viewBox="0 0 2 1">
+        <rect x="1" width="1" height="1" fill="#f00" fill-opacity="0.5"/></svg>)");
+    Show(R"(Box { objectName: "Veiled"; width: 200; height: 100; color: "#0000ff"; picture: "Veil" })");
+    Screen::SetBackgroundColor({1, 1, 1});
+    const auto shoot = [&] {
+        const std::string file = sandbox.data / "shot.png";
+        EXPECT_TRUE(window.SaveScreenshot(file));
+        return QImage{QString::fromStdString(file)};
+    };
+
+    const QImage blue = shoot();
+    EXPECT_EQ(blue.pixel(50, 50), qRgb(0, 0, 255));
+    EXPECT_NEAR(qRed(blue.pixel(150, 50)), 128, 1);
+    EXPECT_NEAR(qBlue(blue.pixel(150, 50)), 127, 1);
+
+    Find("Veiled").SetBackgroundColor({0, 1, 0});
+    const QImage green = shoot();
+    EXPECT_EQ(green.pixel(50, 50), qRgb(0, 255, 0));
+    EXPECT_NEAR(qGreen(green.pixel(150, 50)), 127, 1);
+}
+
 }  // namespace
 }  // namespace ui

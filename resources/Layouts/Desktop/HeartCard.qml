@@ -46,7 +46,8 @@ Card {
         anchors.bottomMargin: Math.round(10 * card.unit)
         height: Math.round(width / 4)
 
-        Box { objectName: "Cardiogram"; anchors.fill: parent }
+        // Opaque, so that a frame is one copy of its pixels, and what lies under it is not painted again.
+        Box { objectName: "Cardiogram"; anchors.fill: parent; color: card.color }
         Box { objectName: "CardiogramZero"; anchors.fill: parent }
     }
 }

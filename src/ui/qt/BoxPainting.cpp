@@ -81,7 +81,10 @@ std::optional<Box::PictureLayer> Box::PlanPicture(const Backdrop& backdrop) cons
     if (pictureFit == Cover) source = CenteredIn(source, target.size().scaled(source.size(), Qt::KeepAspectRatio));
     if (source.isEmpty() || target.size().toSize().isEmpty()) return std::nullopt;
 
-    const Rendition rendition{source, target.size().toSize(), InnerRadii(backdrop.radii, backdrop.border), tint.rgb()};
+    Rendition rendition{source, target.size().toSize(), InnerRadii(backdrop.radii, backdrop.border), tint.rgb()};
+    // A flip-book on a plain opaque backdrop, as the cardiogram is, then costs one copy of its pixels per frame.
+    const bool plainOpaque = backdrop.border.isNull() && backdrop.radii == Radii{} && color.alpha() == 255;
+    if (plainOpaque && tint.alpha() == 255) rendition.ground = color.rgb();
     QImage image = picture->GetTexture()->Content().Render(rendition);
     if (image.isNull()) return std::nullopt;
     return PictureLayer{std::move(image), target.topLeft().toPoint(), tint.alpha(), tint.alphaF()};

@@ -31,6 +31,13 @@ QImage Rounded(const QImage& image, const Radii& radii) {
     return rounded;
 }
 
+QImage LaidOn(const QImage& image, QRgb ground) {
+    QImage opaque{image.size(), QImage::Format_RGB32};
+    opaque.fill(ground);
+    QPainter{&opaque}.drawImage(0, 0, image);
+    return opaque;
+}
+
 }  // namespace
 
 QSize Pixels::NaturalSize() const {
@@ -52,6 +59,7 @@ QImage Pixels::Render(const Rendition& rendition) {
     if (image.isNull()) return image;
     if (rendition.tint != Rendition{}.tint) Multiply(image, rendition.tint);
     if (rendition.radii != Radii{}) image = Rounded(image, rendition.radii);
+    if (rendition.ground) image = LaidOn(image, *rendition.ground);
 
     if (renditions.size() == KeptRenditions) renditions.erase(renditions.begin());
     renditions.emplace_back(rendition, image);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSvgRenderer>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct Rendition {
     QSize size;
     Radii radii{};
     QRgb tint = qRgb(255, 255, 255);
+    /// The opaque colour that the picture is laid on, if it is to be one opaque image with it. The renderer then
+    /// paints nothing that lies under it.
+    std::optional<QRgb> ground{};
 
     bool operator==(const Rendition&) const = default;
 };

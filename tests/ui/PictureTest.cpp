@@ -70,5 +70,25 @@ TEST_F(Pictures, LieOnTheColourOfAnOpaqueBox) {
     EXPECT_NEAR(qGreen(green.pixel(150, 50)), 127, 1);
 }
 
+TEST_F(Pictures, AFlipBookShowsEachOfItsPicturesAgain) {
+    for (const auto& [name, colour] : {std::pair{"Red", "#f00"}, std::pair{"Lime", "#0f0"}}) {
+        sandbox.AddResource(fmt::format("{}.svg", name),
+                            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1">
+                                <rect width="1" height="1" fill="{}"/></svg>)",
+                                        colour));
+    }
+    Show(R"(Box { objectName: "Book"; width: 40; height: 40 })");
+    const auto shownAfter = [&](const char* picture) {
+        Find("Book").SetBackgroundImage(LoadPicture(picture));
+        const std::string file = sandbox.data / "shot.png";
+        EXPECT_TRUE(window.SaveScreenshot(file));
+        return QImage{QString::fromStdString(file)}.pixel(20, 20);
+    };
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(shownAfter("Red"), qRgb(255, 0, 0));
+        EXPECT_EQ(shownAfter("Lime"), qRgb(0, 255, 0));
+    }
+}
+
 }  // namespace
 }  // namespace ui

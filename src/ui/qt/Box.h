@@ -15,8 +15,11 @@
 #include "ui/qt/Painting.h"
 
 class QSGImageNode;
+class QSGTexture;
 
 namespace ui {
+
+class KeptTextures;
 
 /// The item behind every element: it carries the inline styles, draws background, border and picture, and holds the
 /// element's events. The other base types are QML files built on it. Names in camelCase are Qt's or seen from QML.
@@ -172,6 +175,8 @@ private:
     /// What the nodes made last show, so that a new picture in the same place only changes their texture.
     struct PaintedPicture {
         QSGImageNode* node = nullptr;
+        /// Made once the picture has changed in place: a flip-book's pictures come again and again.
+        KeptTextures* kept = nullptr;
         Backdrop backdrop;
         qreal ratio = 0;
         QRect area;
@@ -183,7 +188,7 @@ private:
     std::optional<PictureLayer> PlanPicture(const Backdrop& backdrop) const;
     QSGNode* MakePictureNode(const PictureLayer& layer);
     bool RepaintPictureOnly(const Backdrop& backdrop, qreal ratio, const PictureLayer& layer);
-    QSGImageNode* MakeImageNode(const QImage& image, QPoint devicePosition);
+    QSGImageNode* MakeImageNode(const QImage& image, QPoint devicePosition, KeptTextures* kept = nullptr);
 
     std::shared_ptr<Box> self{this, [](Box*) {}};
     std::unique_ptr<Events> events;
@@ -209,6 +214,7 @@ private:
     QQuickTransform* concealment = nullptr;
     std::pair<Backdrop, QImage> paintedBackdrop;
     PaintedPicture paintedPicture;
+    bool isFlipBook = false;
 
     bool displayed = true;
     bool pickable = true;

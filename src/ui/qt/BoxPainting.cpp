@@ -3,7 +3,10 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "ui/qt/Box.h"
 #include "ui/qt/Pixels.h"
@@ -21,6 +24,28 @@ qreal BorderPixels(qreal width) {
 }
 
 }  // namespace
+
+/// The textures of the pictures that a flip-book has shown, so that showing one again makes no texture. The scene
+/// graph frees them with this node, where and when it frees the node's other resources.
+class KeptTextures final : public QSGNode {
+public:
+    QSGTexture* For(QQuickWindow& window, const QImage& image) {
+        const auto known = std::ranges::find(textures, image.cacheKey(), &Entry::first);
+        if (known != textures.end()) {
+            // The most recently shown is last, and the one shown now is never the one that makes room.
+            std::rotate(known, known + 1, textures.end());
+            return textures.back().second.get();
+        }
+        if (textures.size() == Most) textures.erase(textures.begin());
+        return textures.emplace_back(image.cacheKey(), window.createTextureFromImage(image)).second.get();
+    }
+
+private:
+    /// More than any flip-book has pictures.
+    static constexpr std::size_t Most = 64;
+    using Entry = std::pair<qint64, std::unique_ptr<QSGTexture>>;
+    std::vector<Entry> textures;
+};
 
 QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const qreal ratio = window()->effectiveDevicePixelRatio();
@@ -45,15 +70,16 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     delete old;
     paintedPicture = {};
+    if (layer && isFlipBook) paintedPicture.kept = new KeptTextures;
     QSGNode* const backdropNode = MakeBackdropNode(backdrop);
     QSGNode* const pictureNode = layer ? MakePictureNode(*layer) : nullptr;
     paintedPicture.backdrop = backdrop;
     paintedPicture.ratio = ratio;
     // One layer needs no node to hold it, and every node is visited in each frame that anything is drawn.
-    if (!backdropNode || !pictureNode) return backdropNode ? backdropNode : pictureNode;
-    auto* root = new QSGNode;
-    root->appendChildNode(backdropNode);
-    root->appendChildNode(pictureNode);
+    if (!paintedPicture.kept && (!backdropNode || !pictureNode)) return backdropNode ? backdropNode : pictureNode;
+    QSGNode* const root = paintedPicture.kept ? paintedPicture.kept : new QSGNode;
+    if (backdropNode) root->appendChildNode(backdropNode);
+    if (pictureNode) root->appendChildNode(pictureNode);
     return root;
 }
 
@@ -91,7 +117,7 @@ std::optional<Box::PictureLayer> Box::PlanPicture(const Backdrop& backdrop) cons
 }
 
 QSGNode* Box::MakePictureNode(const PictureLayer& layer) {
-    QSGImageNode* node = MakeImageNode(layer.image, layer.position);
+    QSGImageNode* node = MakeImageNode(layer.image, layer.position, paintedPicture.kept);
     paintedPicture.node = node;
     paintedPicture.area = {layer.position, layer.image.size()};
     paintedPicture.opacity = layer.opacity;
@@ -110,23 +136,23 @@ bool Box::RepaintPictureOnly(const Backdrop& backdrop, qreal ratio, const Pictur
                            shown.area == QRect{layer.position, layer.image.size()} && shown.opacity == layer.opacity;
     if (!samePlace) return false;
     if (shown.image == layer.image.cacheKey()) return true;
+    // The nodes are made again once, to keep the textures from then on.
+    if (!shown.kept) {
+        isFlipBook = true;
+        return false;
+    }
 
-    // The node is told to let go of the texture first, so that whatever it does with an owned one, it is freed once.
-    QSGTexture* const before = shown.node->texture();
-    shown.node->setOwnsTexture(false);
-    shown.node->setTexture(window()->createTextureFromImage(layer.image));
-    shown.node->setOwnsTexture(true);
-    delete before;
+    shown.node->setTexture(shown.kept->For(*window(), layer.image));
     shown.image = layer.image.cacheKey();
     return true;
 }
 
-QSGImageNode* Box::MakeImageNode(const QImage& image, QPoint devicePosition) {
+QSGImageNode* Box::MakeImageNode(const QImage& image, QPoint devicePosition, KeptTextures* kept) {
     if (image.isNull()) return nullptr;
     const qreal ratio = window()->effectiveDevicePixelRatio();
     QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(image));
-    node->setOwnsTexture(true);
+    node->setTexture(kept ? kept->For(*window(), image) : window()->createTextureFromImage(image));
+    node->setOwnsTexture(!kept);
     node->setSourceRect(image.rect());
     node->setRect({QPointF{devicePosition} / ratio, QSizeF{image.size()} / ratio});
     node->setFiltering(QSGTexture::Linear);

@@ -85,9 +85,14 @@ void Mixer::Gain::Apply(int /*channel*/, void* stream, int bytes, void* data) {
         for (int speaker = 0; speaker < Speakers; ++speaker) scale(*sample++, volume);
     }
     if (gain.target == FullVolume) return;
-    // Most of the time the channel plays at a steady level below full, and this loop is all there is to do.
+    // Most of the time the channel plays at a steady level below full, and this is all there is to do. Blocks of a
+    // fixed length let the compiler scale many samples at once.
     const int level = gain.target;
-    for (Sint16* value = sample; value < end; ++value) scale(*value, level);
+    constexpr int Block = 16;
+    for (; end - sample >= Block; sample += Block) {
+        for (int i = 0; i < Block; ++i) scale(sample[i], level);
+    }
+    for (; sample < end; ++sample) scale(*sample, level);
 }
 
 void Mixer::Play(const std::shared_ptr<Playback>& playback, int volume) {

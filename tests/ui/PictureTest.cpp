@@ -6,7 +6,14 @@
 namespace ui {
 namespace {
 
-using Pictures = WindowFixture;
+class Pictures : public WindowFixture {
+protected:
+    QImage Shoot() {
+        const std::string file = sandbox.data / "shot.png";
+        EXPECT_TRUE(window.SaveScreenshot(file));
+        return QImage{QString::fromStdString(file)};
+    }
+};
 
 /// Two pixels wide: white on the left, red on the right.
 constexpr std::string_view flag = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1" viewBox="0 0 2 1">
@@ -28,13 +35,8 @@ TEST_F(Pictures, AreDrawnCrispRoundedAndTinted) {
     Show(R"(Box { objectName: "Flag"; width: 200; height: 100; radius: 30; picture: "Flag" }
             Box { objectName: "Hidden"; y: 200; width: 50; height: 50; color: "white"; concealed: true })");
     Screen::SetBackgroundColor({0, 0, 1});
-    const auto shoot = [&] {
-        const std::string file = sandbox.data / "shot.png";
-        EXPECT_TRUE(window.SaveScreenshot(file));
-        return QImage{QString::fromStdString(file)};
-    };
 
-    const QImage plain = shoot();
+    const QImage plain = Shoot();
     EXPECT_EQ(plain.pixel(99, 50), qRgb(255, 255, 255));
     EXPECT_EQ(plain.pixel(100, 50), qRgb(255, 0, 0));
     EXPECT_EQ(plain.pixel(2, 2), qRgb(0, 0, 255));
@@ -42,7 +44,7 @@ TEST_F(Pictures, AreDrawnCrispRoundedAndTinted) {
 
     Find("Flag").SetTint({0, 1, 0});
     Find("Hidden").SetVisible(true);
-    const QImage changed = shoot();
+    const QImage changed = Shoot();
     EXPECT_EQ(changed.pixel(50, 50), qRgb(0, 255, 0));
     EXPECT_EQ(changed.pixel(20, 220), qRgb(255, 255, 255));
 }
@@ -53,19 +55,14 @@ TEST_F(Pictures, LieOnTheColourOfAnOpaqueBox) {
         <rect x="1" width="1" height="1" fill="#f00" fill-opacity="0.5"/></svg>)");
     Show(R"(Box { objectName: "Veiled"; width: 200; height: 100; color: "#0000ff"; picture: "Veil" })");
     Screen::SetBackgroundColor({1, 1, 1});
-    const auto shoot = [&] {
-        const std::string file = sandbox.data / "shot.png";
-        EXPECT_TRUE(window.SaveScreenshot(file));
-        return QImage{QString::fromStdString(file)};
-    };
 
-    const QImage blue = shoot();
+    const QImage blue = Shoot();
     EXPECT_EQ(blue.pixel(50, 50), qRgb(0, 0, 255));
     EXPECT_NEAR(qRed(blue.pixel(150, 50)), 128, 1);
     EXPECT_NEAR(qBlue(blue.pixel(150, 50)), 127, 1);
 
     Find("Veiled").SetBackgroundColor({0, 1, 0});
-    const QImage green = shoot();
+    const QImage green = Shoot();
     EXPECT_EQ(green.pixel(50, 50), qRgb(0, 255, 0));
     EXPECT_NEAR(qGreen(green.pixel(150, 50)), 127, 1);
 }
@@ -80,9 +77,7 @@ TEST_F(Pictures, AFlipBookShowsEachOfItsPicturesAgain) {
     Show(R"(Box { objectName: "Book"; width: 40; height: 40 })");
     const auto shownAfter = [&](const char* picture) {
         Find("Book").SetBackgroundImage(LoadPicture(picture));
-        const std::string file = sandbox.data / "shot.png";
-        EXPECT_TRUE(window.SaveScreenshot(file));
-        return QImage{QString::fromStdString(file)}.pixel(20, 20);
+        return Shoot().pixel(20, 20);
     };
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(shownAfter("Red"), qRgb(255, 0, 0));

@@ -29,6 +29,17 @@ qreal BorderPixels(qreal width) {
 /// graph frees them with this node, where and when it frees the node's other resources.
 class KeptTextures final : public QSGNode {
 public:
+    KeptTextures() = default;
+    KeptTextures(const KeptTextures&) = delete;
+    KeptTextures& operator=(const KeptTextures&) = delete;
+    /// The nodes that show the textures go first.
+    ~KeptTextures() override {
+        while (QSGNode* child = firstChild()) {
+            removeChildNode(child);
+            delete child;
+        }
+    }
+
     QSGTexture* For(QQuickWindow& window, const QImage& image) {
         const auto known = std::ranges::find(textures, image.cacheKey(), &Entry::first);
         if (known != textures.end()) {
